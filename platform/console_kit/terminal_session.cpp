@@ -2,6 +2,7 @@
 
 #include "platform/support/descriptor.h"
 #include "platform/support/formatted.h"
+#include "platform/support/ignored_signal.h"
 #include "platform/support/text.h"
 
 #include <cerrno>
@@ -27,6 +28,7 @@ constexpr int ENDING_SIGNALS[]{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGALRM, SIGU
 constexpr int REPAINT_SIGNALS[]{SIGWINCH, SIGCONT};
 
 terminal_session* session = nullptr;
+bool session_is_private = false;
 volatile std::sig_atomic_t interrupt_ignored = 0;
 
 void change_mask(int how, std::span<const int> signals)
@@ -202,6 +204,20 @@ void* map_session(int file)
     std::exit(EXIT_FAILURE);
 }
 
+// A limit on the size of files also limits shared memory. Each program then has a screen of its own.
+void* session_memory()
+{
+    const ignored_signal file_too_large{SIGXFSZ};
+    const int file = memfd_create("plenda-console", 0);
+    if (void* shared = ftruncate(file, sizeof(terminal_session)) == 0 ? map_session(file) : nullptr) {
+        setenv(SESSION_VARIABLE, std::to_string(file).c_str(), 1);
+        return shared;
+    }
+    close(file);
+    session_is_private = true;
+    return operator new(sizeof(terminal_session));
+}
+
 void open_session()
 {
     termios first_mode{};
@@ -213,12 +229,8 @@ void open_session()
         refuse(
             formatted("the terminal is %d x %d and must be at least 80 x 24", traits.columns, traits.rows));
 
-    const int file = memfd_create("plenda-console", 0);
-    void* memory = ftruncate(file, sizeof(terminal_session)) == 0 ? map_session(file) : nullptr;
-    if (!memory)
-        refuse("there is no memory for the screen");
-    session = new (memory) terminal_session{.traits = traits, .first_mode = first_mode, .owner = getpid()};
-    setenv(SESSION_VARIABLE, std::to_string(file).c_str(), 1);
+    session = new (session_memory())
+        terminal_session{.traits = traits, .first_mode = first_mode, .owner = getpid()};
     watch_over_terminal();
 }
 
@@ -246,6 +258,13 @@ void terminal_present()
         return;
     if (!write_all(STDOUT_FILENO, session->view.update(session->video, session->traits)))
         terminal_has_gone();
+}
+
+void terminal_lend_to_child()
+{
+    terminal_present();
+    if (session_is_private)
+        give_back();
 }
 
 void terminal_activate_suspend_key(bool active)
@@ -280,7 +299,9 @@ void terminal_has_gone()
 
 terminal_hand_over::terminal_hand_over()
 {
-    if (session)
+    if (session_is_private)
+        give_back();
+    else if (session)
         change_mask(SIG_BLOCK, ENDING_SIGNALS);
 }
 

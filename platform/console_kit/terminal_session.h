@@ -39,6 +39,8 @@ terminal_session& current_session();
 
 // Sends what has changed, in one write. Nothing happens while no program of the chain has drawn.
 void terminal_present();
+// Before a child is started and waited for.
+void terminal_lend_to_child();
 // Ctrl-Z suspends the chain, except where a program wants it as a key.
 void terminal_activate_suspend_key(bool active);
 // Clears the terminal and gives it back, so that standard output starts at its top.

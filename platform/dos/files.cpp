@@ -3,12 +3,12 @@
 #include "platform/dos/paths.h"
 #include "platform/support/descriptor.h"
 #include "platform/support/formatted.h"
+#include "platform/support/ignored_signal.h"
 #include "platform/support/text.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -44,7 +44,7 @@ public:
     bool write(std::string_view bytes)
     {
         // A limit on the size of files is to fail the write, not to end the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+        const ignored_signal file_too_large{SIGXFSZ};
         return file_ && write_all(file_.number(), bytes) && fsync(file_.number()) == 0 && file_.close();
     }
 

@@ -4,10 +4,10 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/processes.h"
 #include "platform/support/descriptor.h"
+#include "platform/support/ignored_signal.h"
 #include "platform/support/text.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -41,15 +41,12 @@ descriptor open_redirection(const std::string& file)
 // Ctrl-C reaches parent and child alike. The child decides: only when it dies of it does the parent hear.
 int wait_for(pid_t child)
 {
-    struct sigaction ignore {};
-    struct sigaction usual {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGINT, &ignore, &usual);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    {
+        const ignored_signal interrupt{SIGINT};
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
     }
-    sigaction(SIGINT, &usual, nullptr);
-
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT)
         raise(SIGINT);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -71,7 +68,7 @@ public:
         const std::optional<std::string> path = find_program(call);
         if (!path)
             return PROGRAM_NOT_STARTED;
-        terminal_present();
+        terminal_lend_to_child();
         const descriptor output = open_redirection(call.output_file);
         const descriptor error = open_redirection(call.error_file);
         const std::optional<pid_t> child =
