@@ -1,0 +1,4 @@
+// Choosing the port and the printer, saving them, and the printer test.
+#pragma once
+
+void printer_setup();
