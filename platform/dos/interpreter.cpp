@@ -20,9 +20,7 @@ int set_command(std::string_view assignment)
     return 0;
 }
 
-} // namespace
-
-int run_command(std::string_view line, const std::string& error_file)
+int interpret(std::string_view line, const std::string& error_file, last_program mode)
 {
     const std::size_t arrow = line.find('>');
     const std::string_view command = line.substr(0, arrow);
@@ -43,17 +41,26 @@ int run_command(std::string_view line, const std::string& error_file)
     program_call call{.file = words[0], .arguments = words, .search_path = true, .error_file = error_file};
     if (arrow != std::string_view::npos)
         call.output_file = join_words(split_words(line.substr(arrow + 1)));
+    else if (mode == last_program::replaces_caller)
+        overlay_program(words[0], words);
     return run_program(call);
 }
 
-int run_batch_file(std::string_view path)
+} // namespace
+
+int run_command(std::string_view line, const std::string& error_file)
 {
-    const auto lines = read_text_lines(path);
+    return interpret(line, error_file, last_program::runs_as_child);
+}
+
+int run_batch_file(std::string_view path, last_program mode)
+{
+    auto lines = read_text_lines(path);
     if (!lines)
         return PROGRAM_NOT_STARTED;
+    std::erase_if(*lines, [](const std::string& line) { return without_trailing(line).empty(); });
     int status = 0;
     for (const std::string& line : *lines)
-        if (!without_trailing(line).empty())
-            status = run_command(line);
+        status = interpret(line, {}, &line == &lines->back() ? mode : last_program::runs_as_child);
     return status;
 }

@@ -9,5 +9,8 @@
 // `error_file` when one is named.
 int run_command(std::string_view line, const std::string& error_file = {});
 
+// Replacing leaves no process behind that would only wait, and could be killed apart from the program.
+enum class last_program { runs_as_child, replaces_caller };
+
 // The status of the last line, or PROGRAM_NOT_STARTED when the file cannot be read.
-int run_batch_file(std::string_view path);
+int run_batch_file(std::string_view path, last_program mode);

@@ -104,6 +104,9 @@ std::string current_directory()
 
 bool change_directory(std::string_view path)
 {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (const auto named = get_variable(drive_variable(letter)); named && !named->starts_with('/'))
+            set_variable(drive_variable(letter), current_directory() + '/' + *named);
     return chdir(host_path(path).c_str()) == 0;
 }
 
@@ -118,11 +121,16 @@ bool is_directory(std::string_view path)
     return stat(host_path(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-std::string program_directory()
+std::string program_file()
 {
     std::string path(PATH_MAX, '\0');
     path.resize(std::max<ssize_t>(readlink("/proc/self/exe", path.data(), path.size()), 0));
-    return parent_directory(path);
+    return path;
+}
+
+std::string program_directory()
+{
+    return parent_directory(program_file());
 }
 
 std::string parent_directory(const std::string& path)

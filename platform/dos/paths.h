@@ -19,11 +19,13 @@ void default_drive(char letter, const std::string& directory);
 std::optional<std::uint64_t> drive_free_bytes(char letter);
 
 std::string current_directory();
+// A drive whose directory is named by a relative path stays where it was.
 bool change_directory(std::string_view path);
 bool make_directory(std::string_view path);
 bool is_directory(std::string_view path);
 
-// Where the running program's file is.
+// The running program's own file, and the directory that holds it.
+std::string program_file();
 std::string program_directory();
 // The path up to its last slash; "." for a bare name.
 std::string parent_directory(const std::string& path);

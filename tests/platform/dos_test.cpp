@@ -57,7 +57,7 @@ TEST_F(dos, the_interpreter_runs_batch_files_without_a_shell)
     write_script("tool", R"(echo "$SL_PDB|$1|$2"; echo complaint >&2; exit 3)");
     write_bytes("gone", "");
     write_bytes("go.bat", "set sl_pdb=C:\\BWL\r\ndel GONE\r\nTOOL.exe $(x); * > out\r\n\r\n");
-    EXPECT_EQ(run_batch_file("GO.BAT"), 3);
+    EXPECT_EQ(run_batch_file("GO.BAT", last_program::runs_as_child), 3);
     EXPECT_EQ(bytes_of("out"), "C:\\BWL|$(x);|*\n");
 
     EXPECT_EQ(run_command("tool > NUL", "errors"), 3);
