@@ -74,7 +74,7 @@ TEST_F(printer_tools, the_test_page_shows_the_four_fonts_or_gives_up)
     EXPECT_EQ(run("sl_test", "bwlprt.pdb 1").exit_code, 0);
     const std::string page = printed_text();
     EXPECT_THAT(page, HasSubstr("Epson FX-286 on LPT1\n\nNormal print, and <u>the same underlined</u>."));
-    EXPECT_THAT(page, HasSubstr("<b>Compressed bold print"));
+    EXPECT_THAT(page, HasSubstr("<b><c>Compressed bold print"));
     EXPECT_THAT(page, HasSubstr("890123</b></c>\n<page>\n"));
 
     setenv("LPT1", "/dev/no-such-printer", 1);

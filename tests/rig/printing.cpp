@@ -1,5 +1,6 @@
 #include "tests/rig/printing.h"
 
+#include "platform/support/formatted.h"
 #include "tests/rig/scratch_directory.h"
 
 #include <filesystem>
@@ -55,10 +56,11 @@ private:
             wanted_ += mark;
     }
 
-    // Marks stand tight around what shows, whenever the codes themselves were sent.
+    // Marks stand tight around what shows on each line, whenever the codes themselves were sent.
     void add(char character)
     {
         if (character == '\n') {
+            mark_changes("</", std::exchange(marked_, {}), "");
             gap_.erase(gap_.find_last_not_of(' ') + 1);
             gap_ += '\n';
         } else if (character == ' ' && wanted_.find('u') == std::string::npos) {
@@ -95,7 +97,7 @@ private:
 
 void install_sample_data()
 {
-    std::filesystem::copy(PLENDA_DATA_DIR, ".", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(PLENDA_DATA_DIR, ".", std::filesystem::copy_options::recursive);
     point_at_database();
 }
 
@@ -104,6 +106,13 @@ void install_printer()
     write_bytes("bwlprt.pdb", bytes_of(PLENDA_DATA_DIR "/bwlprt.pdb"));
     point_at_database();
     setenv("LPT1", PORT_FILE, 1);
+}
+
+void install_settings()
+{
+    write_bytes("ZEVDSET.KPL",
+                formatted("%-30s\n%-30s\n%30s\n%-30s\n66044\n1234\n785\n555-0100\n   \n        \n3  \nC\nD\n",
+                          "Elm Clinic", "1 Elm Street", "", "Ashby, KS"));
 }
 
 std::string printed_text()

@@ -7,6 +7,8 @@
 void install_sample_data();
 // Only the database, with LPT1 leading to the file that printed_text reads.
 void install_printer();
+// Elm Clinic, with pounds, colour and draft.
+void install_settings();
 
 // What the printer got since the last call, read as ESC/P. Each page's top margin and each line's trailing
 // blanks are left out. A page ends with "<page>\n"; <b> bold, <c> compressed, <u> underline are marked.
