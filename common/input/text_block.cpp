@@ -113,8 +113,8 @@ bool push_words_down(text_block& block, const carried_piece& first)
             break;
         plan.push_back(tail_of(block.lines[target], missing));
     }
-    for (auto piece = plan.rbegin(); piece != plan.rend(); ++piece)
-        move_word_down(block, target--, *piece);
+    for (; !plan.empty(); plan.pop_back())
+        move_word_down(block, target--, plan.back());
     return true;
 }
 

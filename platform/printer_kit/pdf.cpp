@@ -38,7 +38,7 @@ std::string run_contents(const text_run& run, double left_margin_inches)
 {
     const double x = left_margin_inches * POINTS_PER_INCH + points_of(run.offset);
     const double y = PAPER_HEIGHT_INCHES * POINTS_PER_INCH - run.line * LINE_POINTS - BASELINE_POINTS;
-    const int size = run.style.compressed ? 9 : 12;
+    const int size = run.style.compressed ? 10 : 12;
     const double stretch_percent = 100 * points_of(run.style.character_steps()) / (size * COURIER_WIDTH);
 
     std::string contents =

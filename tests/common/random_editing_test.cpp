@@ -70,12 +70,12 @@ TEST_F(random_editing, inserting_and_deleting_never_lose_or_reorder_letters)
                          static_cast<int>(random() % (WIDTH + 1)), true};
         std::string expected = lines[0] + lines[1] + lines[2];
         const int place = block.editor_line * WIDTH + block.editor_column;
-        const key_code key = "abcdefghij   \r\b\b\b\b\b\b\b\b\b\b\b"[random() % 25];
+        const char key = "abcdefghij   \r\b\b\b\b\b\b\b\b\b\b\b"[random() % 25];
         if (key == '\b') {
             expected.erase(place, block.editor_column < WIDTH ? 1 : 0);
             delete_char_reflow(block);
         } else if (place_typed_char(block, key) && is_letter(key)) {
-            expected.insert(place, 1, static_cast<char>(key));
+            expected.insert(place, 1, key);
         }
         ASSERT_THAT(lines, testing::Each(testing::SizeIs(WIDTH)));
         ASSERT_EQ(letters_of(lines[0] + lines[1] + lines[2]), letters_of(expected)) << "step " << i;

@@ -65,7 +65,8 @@ TEST_F(practice, comparative_copies_are_printed_and_the_client_comes_back)
     std::size_t printouts = 0;
     for (const std::string name : {"Ann van der Lee", "O'Lee \"100%s\" $HOME", ""}) {
         ASSERT_TRUE(appears("Enter Client Name"));
-        type(name + '\r' + CONSULTATION + "y\r2\r");
+        enter(name);
+        type(CONSULTATION + "y\r2\r");
         printouts += 3;
         ASSERT_TRUE(eventually([&] { return files_in("printouts").size() == printouts; }));
         ASSERT_TRUE(appears("Enter Pet Name"));
