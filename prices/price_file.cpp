@@ -1,7 +1,5 @@
 #include "prices/price_file.h"
 
-#include "common/data/money.h"
-
 load_status price_file::load()
 {
     return load_records(products_, EVERY_RECORD, bytes_);
@@ -9,8 +7,6 @@ load_status price_file::load()
 
 void price_file::set_price(std::size_t index, double price)
 {
-    if (same_cents(price, products_[index].retail_price))
-        return;
     products_[index].retail_price = price;
     store_retail_price(bytes_, index, price);
 }

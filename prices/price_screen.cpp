@@ -1,9 +1,7 @@
 #include "prices/price_screen.h"
 
-#include "common/data/money.h"
 #include "common/input/keys.h"
 #include "common/input/number_field.h"
-#include "common/input/onboard.h"
 #include "common/input/pick_list.h"
 #include "common/screen/frames.h"
 #include "common/screen/loading_error.h"
@@ -32,7 +30,7 @@ void draw_price_screen()
 void show_price_line(int row, const product_record& product)
 {
     print_text(row, 12, padded(product.product_name, LIST_NAME_WIDTH));
-    if (value_exceeds_field(whole_cents(product.retail_price), RETAIL_PRICE_RULE.width, true))
+    if (!fits_money_field(product.retail_price, RETAIL_PRICE_RULE))
         print_text(row, 56, "_____.__");
     else
         printf_text(row, 55, "%9.2f", product.retail_price);
@@ -79,7 +77,9 @@ void enter_prices(price_file& file)
         case RESULT_ESC:
             return;
         case RESULT_OK:
-            file.set_price(index++, price);
+            if (price_was_changed(price, file.products()[index].retail_price))
+                file.set_price(index, price);
+            ++index;
             break;
         case RESULT_PREVIOUS:
             index = std::max(index - 1, 0);

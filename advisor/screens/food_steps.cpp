@@ -7,7 +7,6 @@
 #include "advisor/screens/help.h"
 #include "advisor/screens/product_lists.h"
 #include "advisor/screens/result_box.h"
-#include "common/data/money.h"
 #include "common/input/keys.h"
 #include "common/input/number_field.h"
 
@@ -108,7 +107,8 @@ entry_result enter_retail_price(consultation& visit, catalogue& foods)
     if (result != RESULT_OK)
         return result;
 
-    if (!same_cents(entered_price, product.retail_price) && !save_retail_price(visit, foods, entered_price))
+    if (price_was_changed(entered_price, product.retail_price) &&
+        !save_retail_price(visit, foods, entered_price))
         show_price_not_saved();
     product.retail_price = entered_price;
     compute_feeding(visit);

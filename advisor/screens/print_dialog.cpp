@@ -91,13 +91,13 @@ void print_copies(const consultation& visit, const practice_settings& practice, 
         print_profile_copy(visit, practice);
     }
     while (to_print.information > 0) {
-        --to_print.information;
         show_status("PRINTING PRODUCT INFORMATION");
         if (check_key_pressed() == RESULT_ESC)
             return;
         const auto lines = load_product_text(visit);
         if (!lines)
             return;
+        --to_print.information;
         print_product_text_pages(*lines);
     }
 }
@@ -108,11 +108,12 @@ bool print_job(const consultation& visit, const practice_settings& practice, cop
     if (to_print.profile + to_print.information == 0 || !printer_open_or_report(practice.print_quality))
         return true;
     printer_kit_abort_armed = true;
-    const copy_counts whole_job = to_print;
+    const copy_counts asked = to_print;
     const int fatal_report = printer_kit_set_abort_point([&] {
         print_copies(visit, practice, to_print);
-        // A PDF goes off whole at the end. If that is aborted, no copy at all has come out.
-        to_print = whole_job;
+        // If the sending of a PDF is aborted, none of the copies in it has come out.
+        const copy_counts in_job{asked.profile - to_print.profile, asked.information - to_print.information};
+        to_print = printer_kit_job_held_back() ? in_job : copy_counts{};
         printer_kit_end_job();
     });
     return fatal_report == 0;

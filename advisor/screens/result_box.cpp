@@ -40,7 +40,8 @@ void show_unit_and_package(const product_record& product)
 void show_amount(int col, const feeding_amount& amount)
 {
     const std::string whole = amount.amount_whole == 0 ? "" : std::to_string(amount.amount_whole);
-    printf_text(AMOUNT_ROW, col, "%-2s %s", whole.c_str(), amount.amount_fraction.text().c_str());
+    const code<3> fraction = amount.has_fraction() ? amount.amount_fraction : "";
+    printf_text(AMOUNT_ROW, col, "%-2s %s", whole.c_str(), fraction.text().c_str());
 }
 
 void show_unit_results(const consultation& visit)
@@ -138,7 +139,7 @@ void show_days_and_cost(const feeding_amount& amount, range_end end, bool of_ran
         printf_text(DAYS_ROW, 59, "%-4.0f", amount.days_per_package);
 
     if (end == range_end::low)
-        printf_text(COST_ROW, 50, "%-5.2f -", amount.cost_per_day);
+        printf_text(COST_ROW, 50, "%-5.2f - ", amount.cost_per_day);
     else
         printf_text(COST_ROW, 59, "%-5.2f", amount.cost_per_day);
 }

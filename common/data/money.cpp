@@ -26,19 +26,14 @@ double round_money(double dollars)
     return whole_cents(dollars) / 100;
 }
 
-bool same_cents(double dollars, double other)
+double plausible_or_zero(double value)
 {
-    return whole_cents(dollars) == whole_cents(other);
-}
-
-double finite_or_zero(double value)
-{
-    return std::isfinite(value) ? value : 0.0;
+    return std::abs(value) < 1e6 ? value : 0.0;
 }
 
 double quotient_or_zero(double dividend, double divisor)
 {
-    return divisor == 0 ? 0.0 : finite_or_zero(dividend / divisor);
+    return divisor == 0 ? 0.0 : plausible_or_zero(dividend / divisor);
 }
 
 int whole_part(double value)

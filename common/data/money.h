@@ -10,11 +10,9 @@ double round_half_away(double value);
 double whole_cents(double dollars);
 double round_money(double dollars);
 
-// A price that went through the money field may differ from the stored one in its last bit only.
-bool same_cents(double dollars, double other);
-
-double finite_or_zero(double value);
-// 0 for a zero divisor, and for a result that is not finite.
+// 0 for a figure that is not finite, or is a million or more: no price, amount or count of days is.
+double plausible_or_zero(double value);
+// 0 for a zero divisor, and for a result that is not plausible.
 double quotient_or_zero(double dividend, double divisor);
 // Truncated toward zero; 0 for a value that no 32-bit integer holds.
 int whole_part(double value);

@@ -30,11 +30,10 @@ public:
     {
         if (start == field_start::empty || value == 0)
             return;
-        const double cents = whole_cents(value);
-        if (!value_exceeds_field(cents, rule.width, true)) {
+        if (fits_money_field(value, rule)) {
             if (value < 0)
                 sign_.start_negative();
-            digits_ = std::to_string(static_cast<int>(std::abs(cents)));
+            digits_ = std::to_string(static_cast<int>(std::abs(whole_cents(value))));
             cursor_ = leftmost_digit();
             on_a_digit_ = true;
         }
@@ -215,6 +214,16 @@ entry_result enter_money_field(int row, int col, double& value, const numeric_fi
                                field_start start)
 {
     return money_field{row, col, value, rule, start}.edit();
+}
+
+bool fits_money_field(double value, const numeric_field_rule& rule)
+{
+    return !value_exceeds_field(whole_cents(value), rule.width, true);
+}
+
+bool price_was_changed(double entered, double stored)
+{
+    return whole_cents(entered) != (fits_money_field(stored, RETAIL_PRICE_RULE) ? whole_cents(stored) : 0);
 }
 
 void money_cursor(int row, int col, int position)

@@ -21,5 +21,10 @@ entry_result enter_long_field(int row, int col, int& value, const numeric_field_
 entry_result enter_money_field(int row, int col, double& value, const numeric_field_rule& rule,
                                field_start start);
 
+bool fits_money_field(double value, const numeric_field_rule& rule);
+// False for a price that was only accepted as the field showed it. It may still differ from the stored one:
+// in its last bit, or because that one did not fit.
+bool price_was_changed(double entered, double stored);
+
 // Puts the cursor on the digit `position` places from the right end, passing over the point.
 void money_cursor(int row, int col, int position);

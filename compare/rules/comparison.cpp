@@ -55,7 +55,7 @@ bool load_competitor_products(comparison& compared)
     for (competitor_record& rival : table)
         for (double* figure :
              {&rival.package_size, &rival.package_price, &rival.daily_amount, &rival.daily_cost})
-            *figure = finite_or_zero(*figure);
+            *figure = plausible_or_zero(*figure);
     return status == load_status::loaded;
 }
 

@@ -9,7 +9,7 @@ product_costs costs_of(const product_record& product, form food_form)
     const double units = food_form == form::dry ? 1 : std::abs(static_cast<double>(product.package_count));
     const double daily_cost = round_to_cents(daily_feeding_cost(product, food_form));
     return {.unit_price = quotient_or_zero(product.retail_price, units),
-            .daily_amount = finite_or_zero(product.reference_daily_amount),
+            .daily_amount = plausible_or_zero(product.reference_daily_amount),
             .daily_cost = daily_cost,
             .yearly_cost = yearly_feeding_cost(daily_cost)};
 }

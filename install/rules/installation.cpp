@@ -19,7 +19,7 @@ std::string extract_archives(const install_target& target)
         if (run_command(formatted("pkunzjr -o %s %s\\ > NUL", name, target.path().c_str())) != 0)
             failures += formatted("\nCould not unpack %s.zip.", name);
     if (!failures.empty())
-        failures += "\nUnpacking needs a whole archive in the current directory, pkunzjr and unzip.";
+        failures += "\nUnpacking needs the whole archive here, unzip, and 3 MB of writable space.";
     return failures;
 }
 

@@ -96,6 +96,11 @@ void console_kit_restore_rect(const cell_rectangle& area, std::span<const cell> 
     for_each_cell(area, [buffer](cell& target, std::size_t index) { target = buffer[index]; });
 }
 
+void console_kit_show()
+{
+    console_kit_wait_ticks(0);
+}
+
 key_code console_kit_get_key()
 {
     const key_code key = *device().peek_key(std::nullopt);

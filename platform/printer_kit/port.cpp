@@ -29,6 +29,7 @@ constexpr const char* DEFAULT_DIRECTORY = "printouts";
 class pdf_port : public printer_port {
 public:
     void add_page(const printed_page& page) final { pages_.push_back(page); }
+    bool holds_pages_back() const final { return true; }
     bool send_pages(milliseconds /*patience*/) final { return true; }
 
 protected:
@@ -135,6 +136,7 @@ public:
     }
 
     void add_page(const printed_page& page) override { unsent_ += page_bytes(page, language_); }
+    bool holds_pages_back() const override { return false; }
 
     bool send_pages(milliseconds patience) override
     {

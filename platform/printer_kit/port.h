@@ -17,7 +17,9 @@ public:
     virtual ~printer_port() = default;
 
     virtual void add_page(const printed_page& page) = 0;
-    // These wait for a slow port as long as `patience`. A PDF can only be sent whole, at the end.
+    // A PDF can only be sent whole, at the end.
+    virtual bool holds_pages_back() const = 0;
+    // These wait for a slow port as long as `patience`.
     virtual bool send_pages(std::chrono::milliseconds patience) = 0;
     virtual bool end_job(std::chrono::milliseconds patience) = 0;
 };

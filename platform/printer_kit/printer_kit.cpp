@@ -113,6 +113,11 @@ kit_status printer_kit_start(int device)
     return read_device(database);
 }
 
+bool printer_kit_job_held_back()
+{
+    return kit.job && kit.job->port && kit.job->port->holds_pages_back();
+}
+
 void printer_kit_end_job()
 {
     if (kit.job && kit.job->begun) {

@@ -20,6 +20,8 @@ enum class kit_status {
 
 // Opens the database that SL_PDB names, else \SLATE\SLATE.PDB. It has one device, number 1.
 kit_status printer_kit_start(int device);
+// Nothing of the job comes out before its end.
+bool printer_kit_job_held_back();
 // Sends the job off. The kit stays started, and what is printed next is a new job.
 void printer_kit_end_job();
 void printer_kit_finish();

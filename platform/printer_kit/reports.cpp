@@ -62,6 +62,8 @@ void printer_kit_release_critical_errors()
 
 bool try_port(const port_attempt& attempt, std::chrono::milliseconds patience)
 {
+    if (printer_kit_wait_hook)
+        printer_kit_wait_hook();
     if (!printer_kit_critical_error_active)
         return attempt(patience);
     const ignored_signal reader_gone{SIGPIPE};

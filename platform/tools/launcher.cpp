@@ -15,8 +15,13 @@ namespace {
 void recall_own_drive(const std::string& batch_file)
 {
     const std::string lines = read_file(batch_file).value_or("");
-    if (const std::size_t colon = lines.find(":\\", 1); colon != std::string::npos)
-        default_drive(lines[colon - 1], parent_directory(program_directory()));
+    const std::size_t colon = lines.find(":\\", 1);
+    if (colon == std::string::npos)
+        return;
+    const std::string named = lines.substr(colon - 1, lines.find('\\', colon + 2) - colon + 1);
+    const bool leads_here = change_directory(named) && current_directory() == program_directory();
+    if (!leads_here)
+        default_drive(named[0], parent_directory(program_directory()));
 }
 
 } // namespace

@@ -13,7 +13,10 @@ namespace {
 
 int unzip(std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), "unzip");
+    // No options from the user's environment, and no question for a password, which nobody would see.
+    set_variable("UNZIP", "");
+    set_variable("UNZIPOPT", "");
+    arguments.insert(arguments.begin(), {"unzip", "-P", ""});
     return run_program({.file = "unzip", .arguments = arguments, .search_path = true});
 }
 

@@ -105,8 +105,8 @@ int run_calculator()
 int show_introduction()
 {
     write_line(1, "ZEV ON BOARD");
-    write_line(3, "This is Plenda's on-board program.  In a");
-    write_line(4, "number field, the key C opens its calculator.");
+    write_line(3, "This is Plenda's on-board program.  It runs");
+    write_line(4, "beside your work and leaves it as it was.");
     write_line(6, "Press Any Key to Return");
     console_kit_get_key();
     return EXIT_SUCCESS;

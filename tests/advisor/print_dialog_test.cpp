@@ -1,6 +1,9 @@
+#include "platform/support/descriptor.h"
 #include "tests/advisor/advisor_test.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -120,6 +123,20 @@ TEST_F(print_dialog, an_abort_at_the_delivery_of_a_pdf_loses_no_copy)
         see("PRINTER ERROR!"), "a", see_cursor(21, 59), [] { unsetenv("LPT1"); }, KEY_ENTER);
     run();
     EXPECT_EQ(copies_in(pdf_text()), std::pair(2, 1));
+}
+
+TEST_F(print_dialog, an_abort_after_a_device_has_taken_every_page_reprints_nothing)
+{
+    // A pipe of one buffer takes the page, and then has no room to show that it is ready.
+    mkfifo("port", 0666);
+    const descriptor reader{open("port", O_RDONLY | O_NONBLOCK)};
+    ASSERT_EQ(fcntl(reader.number(), F_SETPIPE_SZ, 1), sysconf(_SC_PAGESIZE));
+    setenv("LPT1", "port", 1);
+    reach_profile_question();
+    keys("y", KEY_ENTER, KEY_TAB, KEY_ENTER, "n", KEY_ENTER, "n", KEY_ENTER, see("PRINTER ERROR!"), "a");
+    keys(install_printer, KEY_ENTER, see_cursor(7, 16));
+    run();
+    EXPECT_THAT(printed_text(), IsEmpty());
 }
 
 TEST_F(print_dialog, a_key_during_printing_can_stop_it)

@@ -90,11 +90,11 @@ TEST_F(comparative_costs, the_table_its_footnotes_and_its_report)
 TEST_F(comparative_costs, long_lists_page_and_the_table_holds_eleven_competitors)
 {
     add(DOG_BAG, 8);
-    add(competitor_record{pet::dog, form::dry, "More", HUGE_VAL}, 10);
+    add(competitor_record{pet::dog, form::dry, "More", HUGE_VAL, 1e300}, 10);
     keys("dd", see(24, 38, "ENTER-Next"), "9", KEY_UP, KEY_DOWN, KEY_ENTER, see(19, 50, " Screen 2 of 2 "),
          see(11, 43, "    "));
-    keys(see(24, 53, "F3-Previous"), "21", see(19, 3, "More"), see(19, 32, "  0.00"), see(20, 3, "    "),
-         see(21, 3, "Dog Bag"));
+    keys(see(24, 53, "F3-Previous"), "21", see(19, 3, "More"), see(19, 32, "  0.00     0.00"),
+         see(20, 3, "    "), see(21, 3, "Dog Bag"));
     run_until_waiting([] { run(); });
 }
 

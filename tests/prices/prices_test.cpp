@@ -42,11 +42,11 @@ TEST_F(price_editor, pages_and_saves_only_the_changed_prices)
     EXPECT_THAT(programs.calls, testing::ElementsAre("bwlmain.exe [bwlmain.exe] [util]"));
 }
 
-TEST_F(price_editor, damaged_prices_stay_in_their_column_and_esc_drops_what_was_typed)
+TEST_F(price_editor, damaged_prices_stay_in_their_column_and_in_the_file)
 {
-    const std::string before = product_file({5, 1e300, std::nan("")});
+    const std::string before = product_file({5, 1e300, std::nan(""), 6});
     write_bytes("ZEVDPROD.KPL", before);
-    keys(see(7, 55, " _____.__ "), see(8, 55, " _____.__ "), "9", KEY_ESC);
+    keys(see(7, 55, " _____.__ "), see(8, 55, " _____.__ "), KEY_DOWN, KEY_DOWN, KEY_DOWN, "9", KEY_ESC);
     retail_prices_main();
     EXPECT_EQ(bytes_of("ZEVDPROD.KPL"), before);
 }

@@ -98,6 +98,19 @@ TEST_F(practice, printing_waits_for_a_port_that_takes_no_data)
     EXPECT_TRUE(disappears("PRINTER ERROR!"));
 }
 
+TEST_F(practice, the_status_line_shows_while_a_slow_queue_takes_the_job)
+{
+    write_script("queue", "while test -e queue -a ! -e taken; do sleep 0.02; done");
+    setenv("LPT1", "|./queue", 1);
+    const pty_program advisor{{program_path("bwl245"), "Ann"}};
+    advisor.send(CONSULTATION + "n\r");
+    // The P is on the screen already.
+    EXPECT_THAT(advisor.read_until("PRINTING"),
+                testing::AllOf(HasSubstr("PRINTING"), Not(HasSubstr("ERROR"))));
+    write_bytes("taken", "");
+    EXPECT_THAT(advisor.read_until("Skip"), HasSubstr("Skip"));
+}
+
 TEST_F(practice, the_onboard_program_draws_over_its_caller)
 {
     start_shell();
@@ -125,7 +138,8 @@ protected:
 
 TEST_F(installation, leads_from_the_disk_to_a_printed_profile_and_launchers_that_work_anywhere)
 {
-    start_installer("DRIVE_C='../drive c'");
+    shell("mkdir 'drive c/BWL'; echo old > 'drive c/BWL/ZEVDCAT.KPL'");
+    start_installer("UNZIP=-n DRIVE_C='../drive c'");
     type("\r\r\r\r\ry\r\ry\r\r");
     ASSERT_TRUE(appears("Selection:"));
     type("1\rAnn\r" + CONSULTATION + "n\r");
