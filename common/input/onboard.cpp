@@ -40,6 +40,7 @@ std::optional<double> run_calculator(int width, bool sign_allowed)
     // Unless the file is emptied first, an earlier result would pass for this one.
     if (!ui_flags.onboard_allowed || !replace_file(CALCULATOR_RESULT_FILE, ""))
         return std::nullopt;
+    const region_scope screen{WHOLE_SCREEN}; // a calculator that is interrupted leaves its panel standing
     if (run_zevon({"zevon", "CALCULATOR"}) != 0)
         return std::nullopt;
 

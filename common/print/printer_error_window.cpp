@@ -1,5 +1,6 @@
 #include "common/print/printer_error_window.h"
 
+#include "common/input/keys.h"
 #include "common/screen/frames.h"
 #include "common/screen/saved_region.h"
 #include "common/screen/writers.h"
@@ -42,6 +43,7 @@ void printer_error_handler(std::string_view /*prefix*/, std::string_view /*messa
         return;
     }
     if (!printer_error_region) {
+        flush_keys(); // an A or I typed before the window was there is no answer to it
         printer_error_region = save_region({4, 17, 20, 63});
         if (!*printer_error_region)
             printf_text(STATUS_ROW, 1, "Not Enough Memory to Save Window.");

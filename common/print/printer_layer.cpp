@@ -37,7 +37,7 @@ bool printer_open(char print_quality)
     printer_kit_trap_critical_errors();
     printer_kit_message_hook = printer_error_handler;
     printer_kit_key_hook = console_kit_get_key_within;
-    printer_kit_wait_hook = console_kit_show;
+    printer_kit_wait_hook = console_kit_keep_up;
     return true;
 }
 

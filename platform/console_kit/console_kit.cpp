@@ -96,7 +96,7 @@ void console_kit_restore_rect(const cell_rectangle& area, std::span<const cell> 
     for_each_cell(area, [buffer](cell& target, std::size_t index) { target = buffer[index]; });
 }
 
-void console_kit_show()
+void console_kit_keep_up()
 {
     console_kit_wait_ticks(0);
 }

@@ -35,8 +35,8 @@ cell_position console_kit_get_cursor();
 void console_kit_save_rect(const cell_rectangle& area, std::span<cell> buffer);
 void console_kit_restore_rect(const cell_rectangle& area, std::span<const cell> buffer);
 
-// The screen is shown whenever the kit waits. This is for a wait that it does not know of.
-void console_kit_show();
+// The kit shows the screen and takes in keys whenever it waits. This is for a wait that it does not know of.
+void console_kit_keep_up();
 
 key_code console_kit_get_key();
 // Gives up when no key comes in time. Ctrl-Z is a key here, and does not suspend the program.

@@ -93,13 +93,13 @@ std::size_t control_sequence_length(std::string_view bytes)
     return 0;
 }
 
-// A terminal's report, ended by a bell or by Esc and a backslash.
+// A terminal's report, ended by a bell or by Esc and a backslash. One that Enter ends was typing after all.
 std::size_t string_sequence_length(std::string_view bytes)
 {
-    const std::size_t end = bytes.find_first_of("\a\x1b", 2);
+    const std::size_t end = bytes.find_first_of("\a\x1b\r", 2);
     if (end == std::string_view::npos)
         return 0;
-    return bytes[end] == ESC ? end : end + 1; // Esc and the backslash are then swallowed as a pair
+    return bytes[end] == '\a' ? end + 1 : end; // Esc and the backslash are then swallowed as a pair
 }
 
 std::size_t sequence_length(std::string_view bytes)

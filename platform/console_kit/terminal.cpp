@@ -113,8 +113,10 @@ public:
         const steady_clock::time_point end = steady_clock::now() + time;
         key_queue& unread = current_session().unread;
         const auto has_room = [&] { return unread.count + READ_SIZE < unread.keys.size(); };
-        while (wait_for_input(has_room() ? STDIN_FILENO : -1, end) && steady_clock::now() < end)
-            read_keys(unread);
+        do {
+            if (wait_for_input(has_room() ? STDIN_FILENO : -1, end))
+                read_keys(unread);
+        } while (steady_clock::now() < end);
     }
 };
 

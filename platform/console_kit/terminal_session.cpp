@@ -23,8 +23,9 @@ namespace {
 constexpr const char* SESSION_VARIABLE = "PLENDA_CONSOLE";
 constexpr int FEWEST_ROWS = 24;
 
-constexpr int ENDING_SIGNALS[]{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE,
-                               SIGXCPU, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGSYS};
+constexpr int ENDING_SIGNALS[]{SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGALRM, SIGUSR1, SIGUSR2,
+                               SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+                               SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT, SIGTRAP, SIGSYS};
 constexpr int REPAINT_SIGNALS[]{SIGWINCH, SIGCONT};
 
 terminal_session* session = nullptr;
@@ -130,9 +131,14 @@ void on_ending_signal(int signal)
 void on_suspend(int signal)
 {
     const int saved_errno = errno;
-    give_back();
+    const bool owner = session->owner == getpid();
+    if (owner)
+        give_back();
     take_default_action(signal);
     handle(signal, on_suspend);
+    // Without job control nothing was stopped, and a child would wait on in the shell's mode.
+    if (owner)
+        kill(0, SIGCONT);
     errno = saved_errno;
 }
 

@@ -39,8 +39,10 @@ std::optional<std::string> find_on_path(const std::string& name)
 }
 
 std::optional<pid_t> start_process(const std::string& path, const std::vector<std::string>& arguments,
-                                   const child_streams& streams)
+                                   const child_streams& streams, process_group group)
 {
+    std::signal(SIGCHLD, SIG_DFL); // were it inherited as ignored, no exit code would ever arrive
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int standard_stream = STDIN_FILENO;
@@ -58,7 +60,8 @@ std::optional<pid_t> start_process(const std::string& path, const std::vector<st
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int new_group = group == process_group::its_own ? POSIX_SPAWN_SETPGROUP : 0;
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | new_group);
 
     pid_t child = 0;
     const int error =

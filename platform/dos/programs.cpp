@@ -72,7 +72,8 @@ public:
         const descriptor output = open_redirection(call.output_file);
         const descriptor error = open_redirection(call.error_file);
         const std::optional<pid_t> child =
-            start_process(*path, call.arguments, {.output = output.number(), .error = error.number()});
+            start_process(*path, call.arguments, {.output = output.number(), .error = error.number()},
+                          process_group::shared);
         return child ? wait_for(*child) : PROGRAM_NOT_STARTED;
     }
 

@@ -5,6 +5,7 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/processes.h"
 #include "platform/printer_kit/pdf.h"
+#include "platform/printer_kit/reports.h"
 #include "platform/support/descriptor.h"
 #include "platform/support/formatted.h"
 #include "platform/support/text.h"
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -25,6 +27,19 @@ using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
 constexpr const char* DEFAULT_DIRECTORY = "printouts";
+
+bool await(milliseconds patience, const std::function<bool()>& ready)
+{
+    const auto limit = std::chrono::steady_clock::now() + patience;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= limit)
+            return false;
+        if (printer_kit_wait_hook)
+            printer_kit_wait_hook();
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
 
 class pdf_port : public printer_port {
 public:
@@ -74,12 +89,11 @@ public:
         : program_{std::move(program)}, words_{std::move(words)}
     {
     }
-    command_port(const command_port&) = delete;
-    command_port& operator=(const command_port&) = delete;
-    ~command_port() override
+
+    void cancel() override
     {
         if (running_) {
-            kill(*running_, SIGKILL);
+            kill(-*running_, SIGKILL);
             waitpid(*running_, nullptr, 0);
         }
     }
@@ -91,13 +105,9 @@ public:
             running_ = start();
         if (!running_)
             return false;
-        const auto limit = std::chrono::steady_clock::now() + patience;
         int status = -1;
-        while (waitpid(*running_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() >= limit)
-                return false;
-            std::this_thread::sleep_for(5ms);
-        }
+        if (!await(patience, [&] { return waitpid(*running_, &status, WNOHANG) != 0; }))
+            return false;
         running_.reset();
         return status == 0;
     }
@@ -110,7 +120,8 @@ private:
         const descriptor nowhere{open("/dev/null", O_WRONLY | O_CLOEXEC)};
         if (!input || !write_all(input.number(), document()) || lseek(input.number(), 0, SEEK_SET) != 0)
             return std::nullopt;
-        return start_process(program_, words_, {input.number(), nowhere.number(), nowhere.number()});
+        return start_process(program_, words_, {input.number(), nowhere.number(), nowhere.number()},
+                             process_group::its_own);
     }
 
     std::string program_;
@@ -161,8 +172,15 @@ public:
 private:
     bool await_room(milliseconds patience) const
     {
-        pollfd room{.fd = file_.number(), .events = POLLOUT};
-        return poll(&room, 1, static_cast<int>(patience.count())) > 0;
+        return await(patience, [&] {
+            pollfd room{.fd = file_.number(), .events = POLLOUT};
+            if (poll(&room, 1, 0) <= 0)
+                return false;
+            // A FIFO's reader may leave, but not with part of the job unread.
+            int unread = 0;
+            return (room.revents & POLLERR) == 0 || ioctl(file_.number(), FIONREAD, &unread) != 0 ||
+                   unread == 0;
+        });
     }
 
     std::string path_;

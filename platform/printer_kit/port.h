@@ -22,6 +22,8 @@ public:
     // These wait for a slow port as long as `patience`.
     virtual bool send_pages(std::chrono::milliseconds patience) = 0;
     virtual bool end_job(std::chrono::milliseconds patience) = 0;
+    // Calls back what is under way, where that can be done.
+    virtual void cancel() {}
 };
 
 // Null while the port would take no data.

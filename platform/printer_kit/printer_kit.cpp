@@ -74,6 +74,13 @@ std::optional<font_request>* font_slot(int slot)
     return slot >= 1 && slot <= std::ssize(kit.font_slots) ? &kit.font_slots[slot - 1] : nullptr;
 }
 
+void drop_job()
+{
+    if (kit.job && kit.job->port)
+        kit.job->port->cancel();
+    kit.job.reset();
+}
+
 // Hands the finished pages to the port, opening it if need be, and has it do `step`.
 void drive_port(bool (printer_port::*step)(milliseconds))
 {
@@ -95,7 +102,7 @@ void drive_port(bool (printer_port::*step)(milliseconds))
     const retry_outcome outcome = retry_while_off_line(attempt);
     job.errors_ignored = outcome == retry_outcome::ignored;
     if (outcome == retry_outcome::aborted) {
-        kit.job.reset();
+        drop_job();
         report_abort();
     }
 }
@@ -135,6 +142,7 @@ void printer_kit_finish()
 
 void printer_kit_abort()
 {
+    drop_job();
     kit = {};
     printer_kit_bottom_margin = printer_kit_right_margin = 0;
 }

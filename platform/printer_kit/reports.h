@@ -19,7 +19,7 @@ inline std::function<void(std::string_view prefix, std::string_view message, int
 // nobody could answer, so the kit aborts by itself after a few tries.
 inline std::function<std::optional<int>(std::chrono::milliseconds)> printer_kit_key_hook;
 
-// Called before the kit turns to a port, which may keep it waiting.
+// Called before the kit turns to a port, and again and again while that keeps it waiting.
 inline std::function<void()> printer_kit_wait_hook;
 
 // While armed, a fatal report leaves the printing that runs under the abort point. Otherwise it ends the

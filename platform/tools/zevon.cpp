@@ -13,30 +13,8 @@
 namespace {
 
 constexpr cell_rectangle PANEL{8, 14, 15, 65};
-constexpr int PANEL_CELLS = (PANEL.bottom - PANEL.top + 1) * (PANEL.right - PANEL.left + 1);
 constexpr int TEXT_WIDTH = 46;
 constexpr int REVERSE = 0x70;
-
-// The calculator's caller does not save the screen, so the panel puts it back itself.
-class panel {
-public:
-    panel()
-    {
-        console_kit_save_rect(PANEL, covered_);
-        console_kit_clear_window(PANEL, 7, 0);
-    }
-    panel(const panel&) = delete;
-    panel& operator=(const panel&) = delete;
-    ~panel()
-    {
-        console_kit_restore_rect(PANEL, covered_);
-        console_kit_set_cursor(cursor_.row, cursor_.column);
-    }
-
-private:
-    std::array<cell, PANEL_CELLS> covered_;
-    cell_position cursor_ = console_kit_get_cursor();
-};
 
 void write_line(int line, std::string_view text)
 {
@@ -116,6 +94,6 @@ int show_introduction()
 
 int main(int argc, char** argv)
 {
-    const panel shown;
+    console_kit_clear_window(PANEL, 7, 0); // the caller puts its screen back
     return join_words(command_arguments(argc, argv)) == "CALCULATOR" ? run_calculator() : show_introduction();
 }

@@ -1,5 +1,6 @@
 #include "common/print/printer_error_window.h"
 #include "common/print/printer_layer.h"
+#include "platform/printer_kit/direct_print.h"
 #include "platform/printer_kit/printer_kit.h"
 #include "tests/rig/console_test.h"
 #include "tests/rig/printing.h"
@@ -110,6 +111,7 @@ TEST_F(printing, a_port_that_comes_back_gets_the_whole_job_and_the_window_goes)
     scribble();
     const video_memory before = console.memory;
     setenv("LPT1", "later/port", 1);
+    console.typed_ahead = {'T', 'i', 'a'};
     keys(see(4, 31, "  PRINTER ERROR!  ", 0x74), see(19, 28, "as Soon as it is On Line.", 0x4F),
          no_key_in_time{}, "x");
     keys(
@@ -158,8 +160,35 @@ TEST_F(printing, ignoring_goes_on_and_aborting_returns_to_the_abort_point_or_end
     printer_close();
     EXPECT_TRUE(is_blank(WHOLE_SCREEN));
 
-    console.typed_ahead = {'a'};
-    EXPECT_EXIT(print_job("unarmed"), testing::ExitedWithCode(0x30), "");
+    EXPECT_EXIT((keys("a"), print_job("unarmed")), testing::ExitedWithCode(0x30), "");
+}
+
+TEST_F(printing, a_slow_command_is_ended_with_its_children_by_an_abort_but_not_by_ignoring)
+{
+    mkfifo("alive", 0666);
+    write_script("spool",
+                 "(echo begun; while test -e spool -a ! -e go; do sleep 0.02; done; echo printed) > alive");
+    setenv("LPT1", "|./spool", 1);
+    for (const auto& [answer, heard] : {std::pair{"a", "begun\n"}, {"i", "begun\nprinted\n"}}) {
+        std::remove("go");
+        FILE* listener = popen("cat alive > heard", "r");
+        ASSERT_TRUE(printer_open('D'));
+        printer_print("slow");
+        printer_kit_abort_armed = true;
+        keys(see_error_window(), answer);
+        printer_kit_set_abort_point(printer_kit_end_job);
+        write_bytes("go", "");
+        pclose(listener);
+        EXPECT_EQ(bytes_of("heard"), heard);
+    }
+}
+
+TEST_F(printing, text_can_go_straight_to_the_first_port)
+{
+    EXPECT_TRUE(console_kit_printer_printf("%d lbs.", 12));
+    EXPECT_EQ(printed_text(), "12 lbs.\n<page>\n");
+    setenv("LPT1", "/dev/full", 1);
+    EXPECT_FALSE(console_kit_printer_printf("lost"));
 }
 
 TEST_F(printing, without_memory_the_window_stays_and_a_text_is_left_out)

@@ -105,8 +105,7 @@ TEST_F(practice, the_status_line_shows_while_a_slow_queue_takes_the_job)
     const pty_program advisor{{program_path("bwl245"), "Ann"}};
     advisor.send(CONSULTATION + "n\r");
     // The P is on the screen already.
-    EXPECT_THAT(advisor.read_until("PRINTING"),
-                testing::AllOf(HasSubstr("PRINTING"), Not(HasSubstr("ERROR"))));
+    EXPECT_THAT(advisor.read_until("RINTING"), testing::AllOf(HasSubstr("RINTING"), Not(HasSubstr("ERROR"))));
     write_bytes("taken", "");
     EXPECT_THAT(advisor.read_until("Skip"), HasSubstr("Skip"));
 }
