@@ -1,6 +1,6 @@
 #include "prices/price_file.h"
 
-load_status price_file::load()
+load_status price_file::load_product_list()
 {
     return load_records(products_, EVERY_RECORD, bytes_);
 }
@@ -11,7 +11,7 @@ void price_file::set_price(std::size_t index, double price)
     store_retail_price(bytes_, index, price);
 }
 
-bool price_file::save() const
+bool price_file::save_product_file() const
 {
     return replace_file(product_record::FILE_NAME, bytes_);
 }

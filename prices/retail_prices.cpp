@@ -10,13 +10,13 @@ namespace {
 void edit_retail_prices()
 {
     price_file file;
-    if (const load_status status = file.load(); status != load_status::loaded) {
+    if (const load_status status = file.load_product_list(); status != load_status::loaded) {
         show_load_failure(status);
         return;
     }
     const color_scope colors{BOX_COLORS};
     enter_prices(file);
-    if (!file.save())
+    if (!file.save_product_file())
         show_save_failure();
 }
 

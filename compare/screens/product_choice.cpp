@@ -58,20 +58,35 @@ bool ask(const two_way_question& question, Letter& chosen)
     }
 }
 
+bool select_cat_or_dog(comparison& compared)
+{
+    return ask(SPECIES_QUESTION, compared.chosen_pet);
+}
+
+bool select_food_form(comparison& compared)
+{
+    return ask(FORM_QUESTION, compared.chosen_form);
+}
+
 void clear_choice_areas()
 {
     fill_block(FORM_QUESTION.box, ' ');
     fill_block({7, 40, 20, 78}, ' ');
 }
 
+void show_product_page(const page_list<product_record>& pages)
+{
+    show_status_with_exit("Select a Comparable Product Size");
+    show_paging_hints(pages, 38);
+    show_pick_page(PRODUCT_LAYOUT, pages, &product_record::product_name);
+    show_page_number(19, 50, pages, 1);
+}
+
 // Null for Esc.
 const product_record* pick_product(page_list<product_record> pages)
 {
     for (;;) {
-        show_status_with_exit("Select a Comparable Product Size");
-        show_paging_hints(pages, 38);
-        show_pick_page(PRODUCT_LAYOUT, pages, &product_record::product_name);
-        show_page_number(19, 50, pages, 1);
+        show_product_page(pages);
         const key_code key = console_kit_get_key();
         if (const product_record* product = pages.entry(key - '0'); product || key == KEY_ESC)
             return product;
@@ -106,8 +121,8 @@ bool select_comparable_product(comparison& compared)
 std::optional<comparison> select_comparison()
 {
     draw_titled_screen(" COMPARATIVE COSTS ");
-    for (comparison compared; ask(SPECIES_QUESTION, compared.chosen_pet); clear_choice_areas())
-        if (ask(FORM_QUESTION, compared.chosen_form) && select_comparable_product(compared))
+    for (comparison compared; select_cat_or_dog(compared); clear_choice_areas())
+        if (select_food_form(compared) && select_comparable_product(compared))
             return compared;
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "platform/support/formatted.h"
 #include "tests/rig/scratch_directory.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -120,6 +121,12 @@ std::string printed_text()
     const std::string bytes = bytes_of(PORT_FILE);
     std::filesystem::remove(PORT_FILE);
     return escp_reader{bytes}.text;
+}
+
+std::size_t pdf_count(const std::string& directory)
+{
+    return std::ranges::count_if(files_in(directory),
+                                 [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
 std::string pdf_text(const std::string& directory)

@@ -14,6 +14,8 @@ void install_settings();
 // blanks are left out. A page ends with "<page>\n"; <b> bold, <c> compressed, <u> underline are marked.
 std::string printed_text();
 
+// The PDFs that are finished.
+std::size_t pdf_count(const std::string& directory = "printouts");
 // The text of every PDF in the directory, in the order of their names. Each must be well formed.
 std::string pdf_text(const std::string& directory = "printouts");
 

@@ -68,7 +68,7 @@ TEST_F(practice, comparative_copies_are_printed_and_the_client_comes_back)
         enter(name);
         type(CONSULTATION + "y\r2\r");
         printouts += 3;
-        ASSERT_TRUE(eventually([&] { return files_in("printouts").size() == printouts; }));
+        ASSERT_TRUE(eventually([&] { return pdf_count("printouts") == printouts; }));
         ASSERT_TRUE(appears("Enter Pet Name"));
         EXPECT_THAT(screen(), HasSubstr("Client Name: " + name + "___"));
         press("Escape");
@@ -142,7 +142,7 @@ TEST_F(installation, leads_from_the_disk_to_a_printed_profile_and_launchers_that
     type("\r\r\r\r\ry\r\ry\r\r");
     ASSERT_TRUE(appears("Selection:"));
     type("1\rAnn\r" + CONSULTATION + "n\r");
-    ASSERT_TRUE(eventually([] { return files_in("drive c/BWL/printouts").size() == 2; }));
+    ASSERT_TRUE(eventually([] { return pdf_count("drive c/BWL/printouts") == 2; }));
     press("Escape Escape");
     ASSERT_TRUE(appears("Selection:"));
     press("Escape");
@@ -151,7 +151,7 @@ TEST_F(installation, leads_from_the_disk_to_a_printed_profile_and_launchers_that
     enter("'drive c/BWL/b'");
     ASSERT_TRUE(appears("Enter Client Name"));
     type("Bob\r" + CONSULTATION + "n\r");
-    ASSERT_TRUE(eventually([] { return files_in("drive c/BWL/printouts").size() == 3; }));
+    ASSERT_TRUE(eventually([] { return pdf_count("drive c/BWL/printouts") == 3; }));
     EXPECT_THAT(pdf_text("drive c/BWL/printouts"),
                 testing::ContainsRegex("Canon BJ-10ex.*Client Name: Ann.*Client Name: Bob"));
     press("Escape Escape");
