@@ -72,7 +72,7 @@ TEST_F(printing, each_language_starts_from_a_reset_and_has_its_own_codes)
          "\033(s3t2Q\033(s3B\033(s16.67h8.5V\033&k7.05H\033&d0D"},
     };
     for (const auto& language : languages) {
-        shell("rm -f lpt1.prn; " + program_path("bwlsave") + " P " + language.model);
+        shell("rm -f lpt1.prn; " + shell_quoted(program_path("bwlsave")) + " P " + language.model);
         print_job("ab\b_");
         ASSERT_TRUE(printer_open('N'));
         {
