@@ -5,9 +5,9 @@
 #include "advisor/rules/selection.h"
 #include "advisor/screens/assistance_roads.h"
 #include "advisor/screens/help.h"
+#include "advisor/screens/notice.h"
 #include "advisor/screens/product_lists.h"
 #include "advisor/screens/result_box.h"
-#include "common/input/keys.h"
 #include "common/input/number_field.h"
 
 namespace {
@@ -35,12 +35,8 @@ const char* priced_package(const product_record& product)
 
 void show_price_not_saved()
 {
-    const region_scope covered{{21, 15, 22, 75}};
-    if (!covered)
-        return;
-    print_color(21, 15, " Error Opening Product File, Contact ZEV Support ", ERROR_COLORS);
-    print_color(22, 15, "               Press Any Key To Return              ", ERROR_COLORS);
-    wait_key();
+    show_notice(15, ERROR_COLORS, " Error Opening Product File, Contact ZEV Support ",
+                "               Press Any Key To Return              ");
 }
 
 void compute_feeding(consultation& visit)

@@ -1,6 +1,7 @@
 #include "advisor/screens/product_information.h"
 
 #include "advisor/rules/selection.h"
+#include "advisor/screens/notice.h"
 #include "common/input/keys.h"
 #include "common/input/pick_list.h"
 #include "common/screen/frames.h"
@@ -16,12 +17,7 @@ using text_pages = page_list<product_text_record>;
 
 void show_not_available()
 {
-    const region_scope covered{{21, 25, 22, 75}};
-    if (!covered)
-        return;
-    print_color(21, 25, "   Information Not Available   ", TITLE_COLORS);
-    print_color(22, 25, "   Press Any Key to Continue   ", TITLE_COLORS);
-    wait_key();
+    show_notice(25, TITLE_COLORS, "   Information Not Available   ", "   Press Any Key to Continue   ");
 }
 
 void show_no_memory()
