@@ -5,6 +5,7 @@
 #include "advisor/screens/catalogue_loading.h"
 #include "advisor/screens/entry_screen.h"
 #include "common/print/printer_layer.h"
+#include "common/screen/settings.h"
 #include "common/screen/ui_flags.h"
 #include "platform/console_kit/console_kit.h"
 #include "platform/dos/programs.h"

@@ -2,6 +2,7 @@
 
 #include "common/print/printer_layer.h"
 #include "common/screen/message_box.h"
+#include "common/screen/settings.h"
 #include "common/screen/writers.h"
 #include "compare/reports/cost_report.h"
 #include "compare/rules/print_request.h"

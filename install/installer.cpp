@@ -1,7 +1,7 @@
 #include "install/installer.h"
 
-#include "common/data/practice_settings.h"
 #include "common/screen/banner.h"
+#include "common/screen/settings.h"
 #include "common/screen/ui_flags.h"
 #include "install/screens/closing_screens.h"
 #include "install/screens/setup_screen.h"
@@ -29,10 +29,9 @@ int end_with(const std::string& message, int exit_code)
 void save_install_settings(const install_choice& choice)
 {
     ui_flags.color_mode = choice.display_letter == COLOR_DISPLAY;
-    practice_settings first{.weight_unit = POUNDS_SETTING,
-                            .display_letter = choice.display_letter,
-                            .print_quality = DRAFT_QUALITY};
-    write_practice_settings(first);
+    write_practice_settings({.weight_unit = POUNDS_SETTING,
+                             .display_letter = choice.display_letter,
+                             .print_quality = DRAFT_QUALITY});
     save_printer_choice(choice.printer);
 }
 

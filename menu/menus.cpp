@@ -1,6 +1,7 @@
 #include "menu/menus.h"
 
 #include "common/screen/banner.h"
+#include "common/screen/settings.h"
 #include "menu/screens/information.h"
 #include "menu/screens/menu_screens.h"
 #include "menu/screens/practice_setup.h"
@@ -28,7 +29,7 @@ void start_retail_prices()
     overlay_program("BWL244.exe", {"bwl244.exe"});
 }
 
-void run_utilities_menu(practice_settings& settings)
+void run_utilities_menu()
 {
     for (;;) {
         switch (ask_utilities_menu()) {
@@ -36,19 +37,19 @@ void run_utilities_menu(practice_settings& settings)
             start_retail_prices();
             break;
         case utility_choice::practice:
-            practice_setup(settings);
+            practice_setup();
             break;
         case utility_choice::printer:
             printer_setup();
             break;
         case utility_choice::display:
-            display_preference(settings);
+            display_preference();
             break;
         case utility_choice::body_weight:
-            body_weight_preference(settings);
+            body_weight_preference();
             break;
         case utility_choice::print_mode:
-            print_quality_preference(settings);
+            print_quality_preference();
             break;
         case utility_choice::leave:
             return;
@@ -56,7 +57,7 @@ void run_utilities_menu(practice_settings& settings)
     }
 }
 
-void run_main_menu(practice_settings& settings)
+void run_main_menu()
 {
     for (;;) {
         switch (ask_main_menu()) {
@@ -70,7 +71,7 @@ void run_main_menu(practice_settings& settings)
             show_storage_information();
             break;
         case main_choice::utilities:
-            run_utilities_menu(settings);
+            run_utilities_menu();
             break;
         case main_choice::about:
             show_about();
@@ -86,15 +87,15 @@ void run_main_menu(practice_settings& settings)
 int menu_main(std::span<const std::string> arguments)
 {
     const std::string menu_start_word = join_words(arguments);
-    practice_settings settings = start_with_practice_settings();
+    start_with_practice_settings();
     if (menu_start_word.starts_with("bwl"))
         start_feeding_advisor();
     else if (menu_start_word.starts_with("util"))
-        run_utilities_menu(settings);
+        run_utilities_menu();
     else if (!menu_start_word.starts_with("main"))
         show_banner(banner_pause::two_seconds);
 
-    run_main_menu(settings);
+    run_main_menu();
     show_banner(banner_pause::none);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "prices/retail_prices.h"
 
-#include "common/data/practice_settings.h"
 #include "common/screen/colors.h"
+#include "common/screen/settings.h"
 #include "platform/dos/programs.h"
 #include "prices/price_screen.h"
 

@@ -1,7 +1,5 @@
 #include "common/data/practice_settings.h"
 
-#include "common/screen/frames.h"
-#include "common/screen/message_box.h"
 #include "platform/dos/files.h"
 #include "platform/support/text.h"
 
@@ -33,18 +31,10 @@ std::string encode(const practice_settings& settings)
     return bytes;
 }
 
-} // namespace
-
-bool practice_settings_file_exists()
+practice_settings decode(std::vector<std::string> lines)
 {
-    return file_exists(PRACTICE_SETTINGS_FILE);
-}
-
-bool read_practice_settings(practice_settings& settings)
-{
-    auto lines = read_text_lines(PRACTICE_SETTINGS_FILE, 79).value_or(std::vector<std::string>{});
     lines.resize(LINE_COUNT);
-
+    practice_settings settings;
     auto line = lines.begin();
     for (const auto& [field, width] : TEXT_LINES) {
         settings.*field = up_to_nul(*line++).substr(0, width);
@@ -53,27 +43,33 @@ bool read_practice_settings(practice_settings& settings)
     settings.weight_unit = leading_number(*line++);
     settings.display_letter = (*line++)[0];
     settings.print_quality = (*line)[0];
+    return settings;
+}
+
+} // namespace
+
+bool practice_settings_file_exists()
+{
+    return file_exists(PRACTICE_SETTINGS_FILE);
+}
+
+std::optional<practice_settings> stored_practice_settings()
+{
+    if (!practice_settings_file_exists())
+        return practice_settings{};
+    const auto lines = read_text_lines(PRACTICE_SETTINGS_FILE, 79);
+    return lines ? std::optional{decode(*lines)} : std::nullopt;
+}
+
+bool read_practice_settings(practice_settings& settings)
+{
+    settings = stored_practice_settings().value_or(practice_settings{});
     return !settings.practice_name.empty();
 }
 
-void write_practice_settings(practice_settings& settings)
+bool store_practice_settings(const practice_settings& settings)
 {
-    if (!replace_file(PRACTICE_SETTINGS_FILE, encode(settings))) {
-        message_box("COULD NOT CREATE HOSPITAL INFORMATION");
-        return;
-    }
-    trim_right(settings.practice_name);
-    header_practice_name = settings.practice_name;
-}
-
-practice_settings start_with_practice_settings()
-{
-    practice_settings settings;
-    if (read_practice_settings(settings))
-        header_practice_name = settings.practice_name;
-    if (settings.display_letter == COLOR_DISPLAY)
-        set_color_mode(true);
-    return settings;
+    return replace_file(PRACTICE_SETTINGS_FILE, encode(settings));
 }
 
 bool has_printable_name(const practice_settings& settings)

@@ -1,6 +1,7 @@
 // The practice's name, address and preferences, and the file that keeps them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 constexpr char COLOR_DISPLAY = 'C';
@@ -29,14 +30,13 @@ struct practice_settings {
 
 bool practice_settings_file_exists();
 
-// True when the file gave a practice name. What the file lacks reads as empty.
+// What the file lacks reads as empty, and so does a missing file. None when it is there but cannot be read.
+std::optional<practice_settings> stored_practice_settings();
+// The same for those who only look: all is empty when it cannot be read. True when it gave a practice name.
 bool read_practice_settings(practice_settings& settings);
 
-// Also puts the name into the screen header. A failure is shown, and leaves the old file whole.
-void write_practice_settings(practice_settings& settings);
-
-// How a program of daily use begins: reads the settings, names the header and chooses the display.
-practice_settings start_with_practice_settings();
+// False, with the old file whole, on any failure.
+[[nodiscard]] bool store_practice_settings(const practice_settings& settings);
 
 // A name that begins with a blank counts as none on the printed pages.
 bool has_printable_name(const practice_settings& settings);

@@ -3,6 +3,7 @@
 #include "common/input/keys.h"
 #include "common/input/text_field.h"
 #include "common/screen/frames.h"
+#include "common/screen/settings.h"
 #include "common/screen/ui_flags.h"
 #include "common/screen/writers.h"
 #include "platform/support/scoped_value.h"
@@ -90,21 +91,29 @@ bool edit_practice_fields(practice_settings& settings, bool had_name)
     return true;
 }
 
+void save_changed_fields(const practice_settings& before, const practice_settings& edited)
+{
+    change_practice_settings([&](practice_settings& settings) {
+        for (const practice_field& field : FIELDS)
+            if (without_trailing(edited.*field.value) != before.*field.value)
+                settings.*field.value = edited.*field.value;
+    });
+}
+
 } // namespace
 
-void practice_setup(practice_settings& settings)
+void practice_setup()
 {
     draw_practice_labels();
     draw_practice_blanks();
-    const bool had_name = read_practice_settings(settings);
+    practice_settings before;
+    const bool had_name = read_practice_settings(before);
     if (had_name)
-        show_practice_values(settings);
+        show_practice_values(before);
 
-    practice_settings edited = settings;
-    if (edit_practice_fields(edited, had_name) && confirm_setup(20)) {
-        settings = edited;
-        write_practice_settings(settings);
-    }
+    practice_settings edited = before;
+    if (edit_practice_fields(edited, had_name) && confirm_setup(20))
+        save_changed_fields(before, edited);
 }
 
 bool confirm_setup(int row)

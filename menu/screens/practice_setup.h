@@ -1,10 +1,8 @@
 // The practice's name, address and telephone numbers.
 #pragma once
 
-#include "common/data/practice_settings.h"
-
-// Starts from the file. What is typed reaches `settings` and the file only once it has been confirmed.
-void practice_setup(practice_settings& settings);
+// Starts from the file. The fields that were changed reach it once they have been confirmed.
+void practice_setup();
 
 // Any key but Esc confirms.
 bool confirm_setup(int row);

@@ -2,6 +2,7 @@
 
 #include "common/input/text_field.h"
 #include "common/screen/frames.h"
+#include "common/screen/settings.h"
 #include "common/screen/writers.h"
 #include "menu/screens/practice_setup.h"
 
@@ -108,34 +109,36 @@ std::optional<char> enter_print_quality(char quality)
     }
 }
 
-} // namespace
-
-void body_weight_preference(practice_settings& settings)
+practice_settings present_settings()
 {
-    draw_body_weight_text();
-    if (choose_option(settings.weight_unit))
-        write_practice_settings(settings);
+    return stored_practice_settings().value_or(practice_settings{});
 }
 
-void display_preference(practice_settings& settings)
+} // namespace
+
+void body_weight_preference()
+{
+    draw_body_weight_text();
+    if (int unit = present_settings().weight_unit; choose_option(unit))
+        change_practice_settings([&](practice_settings& settings) { settings.weight_unit = unit; });
+}
+
+void display_preference()
 {
     const region_scope covered{QUESTION_BOX};
     draw_question("Are you Using a Color or Monochrome Monitor?  _  (C,M)",
                   "Enter 'C' for Color or 'M' for Monochrome");
-    if (const std::optional<char> letter = enter_display_type(settings.display_letter)) {
-        settings.display_letter = *letter;
+    if (const std::optional<char> letter = enter_display_type(present_settings().display_letter)) {
         set_color_mode(*letter == COLOR_DISPLAY);
-        write_practice_settings(settings);
+        change_practice_settings([&](practice_settings& settings) { settings.display_letter = *letter; });
     }
 }
 
-void print_quality_preference(practice_settings& settings)
+void print_quality_preference()
 {
     const region_scope covered{QUESTION_BOX};
     draw_question("Do you Wish to Print in Near Letter Quality?  _  (Y,N)",
                   "Enter 'Y' for Yes or 'N' for No");
-    if (const std::optional<char> quality = enter_print_quality(settings.print_quality)) {
-        settings.print_quality = *quality;
-        write_practice_settings(settings);
-    }
+    if (const std::optional<char> quality = enter_print_quality(present_settings().print_quality))
+        change_practice_settings([&](practice_settings& settings) { settings.print_quality = *quality; });
 }

@@ -1,9 +1,8 @@
-// The three preferences. An accepted one is written at once; an abandoned one changes nothing.
+// The three preferences. Each starts from the file, and once accepted changes its own value there and no
+// other.
 #pragma once
 
-#include "common/data/practice_settings.h"
-
-void body_weight_preference(practice_settings& settings);
+void body_weight_preference();
 // Also switches this program's own colours.
-void display_preference(practice_settings& settings);
-void print_quality_preference(practice_settings& settings);
+void display_preference();
+void print_quality_preference();

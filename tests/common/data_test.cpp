@@ -1,8 +1,8 @@
 #include "common/data/dates.h"
-#include "common/data/practice_settings.h"
 #include "common/data/record_list.h"
 #include "common/data/weight_unit.h"
 #include "common/screen/frames.h"
+#include "common/screen/settings.h"
 #include "tests/rig/console_test.h"
 
 namespace {
@@ -40,10 +40,9 @@ TEST_F(data_files, what_the_settings_file_lacks_reads_as_empty)
 TEST_F(data_files, a_failed_write_of_the_settings_is_shown_and_loses_nothing)
 {
     write_bytes("ZEVDSET.KPL", "old");
-    practice_settings settings = ELM_STREET;
     keys(see(13, 21, "COULD NOT CREATE HOSPITAL INFORMATION"), KEY_ENTER);
     const disk_full_after full{100};
-    write_practice_settings(settings);
+    write_practice_settings(ELM_STREET);
     EXPECT_EQ(bytes_of("ZEVDSET.KPL"), "old");
     EXPECT_EQ(header_practice_name, "");
 }

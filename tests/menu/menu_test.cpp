@@ -101,6 +101,36 @@ TEST_F(menu, preferences_are_written_and_the_display_changes_at_once)
     EXPECT_THAT(bytes_of("ZEVDSET.KPL"), EndsWith("\n2  \nM\nN\n"));
 }
 
+TEST_F(menu, what_another_program_has_saved_meanwhile_is_kept)
+{
+    install_settings();
+    const auto saved_elsewhere = [](const std::string& edit) {
+        return [=] { shell("sed -i '" + edit + "' ZEVDSET.KPL"); };
+    };
+    keys("4", KEY_ENTER, saved_elsewhere("1s/Elm/Oak/"), "m", KEY_ENTER, see(1, 2, "Oak Clinic"));
+    keys("6", KEY_ENTER, saved_elsewhere("11s/3/1/"), "y", KEY_ENTER);
+    keys("5", KEY_ENTER, see_cursor(10, 60), saved_elsewhere("5s/.*/12345/"), "2", KEY_ENTER, KEY_ENTER);
+    keys("2", KEY_ENTER, saved_elsewhere("1s/Oak/Ash/; 12s/M/C/"), KEY_ENTER, KEY_HOME, "9 New Rd");
+    console.script.insert(console.script.end(), 10, KEY_ENTER);
+    run("util");
+    EXPECT_THAT(bytes_of("ZEVDSET.KPL"),
+                testing::MatchesRegex("Ash Clinic +\n9 New Rd +\n.*\n12345\n.*\n2  \nC\nN\n"));
+}
+
+TEST_F(menu, settings_that_cannot_be_read_are_not_overwritten)
+{
+    install_settings();
+    const std::string before = bytes_of("ZEVDSET.KPL");
+    shell("chmod 777 .; chmod 222 ZEVDSET.KPL");
+    keys("6", KEY_ENTER, "y", KEY_ENTER, see("COULD NOT CREATE HOSPITAL INFORMATION"), KEY_ENTER);
+    {
+        const without_root_rights ordinary_user;
+        run("util");
+    }
+    shell("chmod 644 ZEVDSET.KPL");
+    EXPECT_EQ(bytes_of("ZEVDSET.KPL"), before);
+}
+
 TEST_F(menu, the_printer_setup_pages_confirms_saves_and_tests)
 {
     keys("3", KEY_ENTER, KEY_UP, KEY_PAGE_DOWN, KEY_ENTER, see(18, 49, "\x19  MORE  \x19"), KEY_UP, KEY_ENTER,

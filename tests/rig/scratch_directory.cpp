@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,4 +110,16 @@ disk_full_after::disk_full_after(std::size_t bytes)
 disk_full_after::~disk_full_after()
 {
     limit_file_size(RLIM_INFINITY);
+}
+
+without_root_rights::without_root_rights()
+{
+    constexpr uid_t NOBODY = 65534;
+    EXPECT_TRUE(getuid() != 0 || seteuid(NOBODY) == 0);
+}
+
+without_root_rights::~without_root_rights()
+{
+    EXPECT_EQ(seteuid(getuid()), 0);
+    prctl(PR_SET_DUMPABLE, 1); // a change of user clears it, and the leak checker needs it
 }

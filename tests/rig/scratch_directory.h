@@ -49,3 +49,12 @@ public:
     disk_full_after& operator=(const disk_full_after&) = delete;
     ~disk_full_after();
 };
+
+// While it lives, permissions hold even when root runs the tests.
+class without_root_rights {
+public:
+    without_root_rights();
+    without_root_rights(const without_root_rights&) = delete;
+    without_root_rights& operator=(const without_root_rights&) = delete;
+    ~without_root_rights();
+};
