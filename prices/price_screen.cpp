@@ -45,6 +45,21 @@ void show_price_page(const page_list<product_record>& pages)
     show_page_number(21, 31, pages, 2);
 }
 
+// However the field is left, its row shows the price that stands.
+entry_result edit_price(price_file& file, int index)
+{
+    const product_record& product = file.products()[index];
+    const int row = FIRST_ROW + index % PRICES_PER_PAGE;
+    double price = product.retail_price;
+    bool changed = false;
+    const entry_result result = enter_price_field(row, 63, price, changed);
+    if (changed)
+        file.set_price(index, price);
+    if (result != RESULT_OK || !fits_money_field(product.retail_price, RETAIL_PRICE_RULE))
+        show_price_line(row, product);
+    return result;
+}
+
 void show_file_not_found()
 {
     clear_work_screen();
@@ -71,22 +86,13 @@ void enter_prices(price_file& file)
             pages.page_number = page;
             show_price_page(pages);
         }
-        const int row = FIRST_ROW + index % PRICES_PER_PAGE;
-        double price = file.products()[index].retail_price;
-        switch (enter_money_field(row, 63, price, RETAIL_PRICE_RULE, field_start::show_old)) {
-        case RESULT_ESC:
+        const entry_result result = edit_price(file, index);
+        if (result == RESULT_ESC)
             return;
-        case RESULT_OK:
-            if (price_was_changed(price, file.products()[index].retail_price))
-                file.set_price(index, price);
+        if (result == RESULT_OK)
             ++index;
-            break;
-        case RESULT_PREVIOUS:
+        else if (result == RESULT_PREVIOUS)
             index = std::max(index - 1, 0);
-            break;
-        default:
-            break;
-        }
     }
 }
 

@@ -1,4 +1,4 @@
-// The retail price editor: loads the product file, has its prices edited, and writes it back.
+// The retail price editor: loads the product file, has its prices edited, and saves those that changed.
 #pragma once
 
 // Ends by handing over to the menu, and returns an exit code only when that fails.

@@ -93,18 +93,18 @@ entry_result enter_retail_price(consultation& visit, catalogue& foods)
 {
     product_record& product = visit.current_product;
     double entered_price = product.retail_price;
+    bool changed = false;
     const entry_result result = ask_with_help(
         visit, " Enter Price      F1 for Help      TAB - Product Information       ESC to Exit", [&] {
             printf_text(13, 21, "Retail Price Per %s               __.__", priced_package(product));
-            return enter_money_field(13, 62, entered_price, RETAIL_PRICE_RULE, field_start::show_old);
+            return enter_price_field(13, 62, entered_price, changed);
         });
     if (result == RESULT_PREVIOUS)
         repeat_char(13, 20, 50, ' ');
     if (result != RESULT_OK)
         return result;
 
-    if (price_was_changed(entered_price, product.retail_price) &&
-        !save_retail_price(visit, foods, entered_price))
+    if (changed && !save_retail_price(visit, foods, entered_price))
         show_price_not_saved();
     product.retail_price = entered_price;
     compute_feeding(visit);

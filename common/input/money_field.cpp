@@ -49,6 +49,8 @@ public:
         }
     }
 
+    bool accepted_empty() const { return accepted_empty_; }
+
 private:
     field_outcome handle(key_code key)
     {
@@ -138,6 +140,8 @@ private:
             return;
         digits_.pop_back();
         on_a_digit_ = on_a_digit_ && !digits_.empty();
+        if (digits_.empty() && !rule_.sign_allowed)
+            sign_.clear(); // "+" cannot take it away here
         show_positions(length_of(digits_) + 1, editing);
     }
 
@@ -154,6 +158,7 @@ private:
 
     entry_result accept()
     {
+        accepted_empty_ = digits_.empty();
         const int cents = leading_number(digits_);
         if (cents == 0) {
             digits_.assign(DECIMALS + 1, '0');
@@ -206,6 +211,7 @@ private:
     std::string digits_;      // whole cents
     int cursor_ = 0;          // counted from the right end
     bool on_a_digit_ = false; // at the right end a digit then replaces the last one instead of shifting in
+    bool accepted_empty_ = false;
 };
 
 } // namespace
@@ -216,14 +222,20 @@ entry_result enter_money_field(int row, int col, double& value, const numeric_fi
     return money_field{row, col, value, rule, start}.edit();
 }
 
+entry_result enter_price_field(int row, int col, double& price, bool& changed)
+{
+    const double old = price;
+    money_field field{row, col, price, RETAIL_PRICE_RULE, field_start::show_old};
+    const entry_result result = field.edit();
+    const bool differs = fits_money_field(old, RETAIL_PRICE_RULE) ? whole_cents(price) != whole_cents(old)
+                                                                  : !field.accepted_empty();
+    changed = result == RESULT_OK && differs;
+    return result;
+}
+
 bool fits_money_field(double value, const numeric_field_rule& rule)
 {
     return !value_exceeds_field(whole_cents(value), rule.width, true);
-}
-
-bool price_was_changed(double entered, double stored)
-{
-    return whole_cents(entered) != (fits_money_field(stored, RETAIL_PRICE_RULE) ? whole_cents(stored) : 0);
 }
 
 void money_cursor(int row, int col, int position)

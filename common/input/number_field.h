@@ -21,10 +21,11 @@ entry_result enter_long_field(int row, int col, int& value, const numeric_field_
 entry_result enter_money_field(int row, int col, double& value, const numeric_field_rule& rule,
                                field_start start);
 
+// A money field for a retail price. `changed` is false for a price that was only accepted as the field showed
+// it. That may still differ from the old one: in its last bit, or because the old one did not fit.
+entry_result enter_price_field(int row, int col, double& price, bool& changed);
+
 bool fits_money_field(double value, const numeric_field_rule& rule);
-// False for a price that was only accepted as the field showed it. It may still differ from the stored one:
-// in its last bit, or because that one did not fit.
-bool price_was_changed(double entered, double stored);
 
 // Puts the cursor on the digit `position` places from the right end, passing over the point.
 void money_cursor(int row, int col, int position);

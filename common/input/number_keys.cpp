@@ -21,9 +21,10 @@ void field_sign::type(key_code key, field_message_line& messages)
 
 void field_sign::clear()
 {
+    // Where no sign is allowed the cell is not the field's, but an old value may have put its minus there.
+    if (allowed_ || negative_)
+        print_field_text(row_, col_, " ", allowed_ ? field_look::editing : field_look::left);
     negative_ = false;
-    if (allowed_)
-        print_field_text(row_, col_, " ", field_look::editing);
 }
 
 void field_sign::show_minus() const

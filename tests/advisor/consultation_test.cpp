@@ -141,6 +141,20 @@ TEST_F(consultation_steps, only_a_changed_price_is_written_and_nothing_but_its_b
     EXPECT_EQ(bytes_of("ZEVDPROD.KPL"), expected);
 }
 
+TEST_F(consultation_steps, a_price_too_large_for_the_field_is_replaced_only_by_a_typed_one)
+{
+    const auto priced = [sample = bytes_of("ZEVDPROD.KPL")](double price) {
+        return std::string{sample}.replace(sample.find("LUCANCM   3126 ") + 72, 8, to_little_endian(price));
+    };
+    write_bytes("ZEVDPROD.KPL", priced(123456.78));
+    for (const auto& [typed, stored] : {std::pair{"", 123456.78}, {"0", 0}}) {
+        enter_forty_pound_dog();
+        keys(typed, KEY_ENTER);
+        run();
+        EXPECT_EQ(bytes_of("ZEVDPROD.KPL"), priced(stored));
+    }
+}
+
 TEST_F(consultation_steps, a_price_that_cannot_be_written_holds_for_this_consultation_only)
 {
     const std::string before = bytes_of("ZEVDPROD.KPL");
