@@ -149,6 +149,8 @@ public:
     void add_page(const printed_page& page) override { unsent_ += page_bytes(page, language_); }
     bool holds_pages_back() const override { return false; }
 
+    // A USB printer's driver drops what it still holds when the device is closed. So a page is not sent until
+    // the port has let it go, which shows in its having room again.
     bool send_pages(milliseconds patience) override
     {
         while (!unsent_.empty()) {
@@ -163,11 +165,10 @@ public:
                 file_.close(); // unplugged, perhaps, to come back as a new device
             return false;
         }
-        return true;
+        return await_room(patience);
     }
 
-    // A USB printer's driver drops what it still holds when the device is closed.
-    bool end_job(milliseconds patience) override { return send_pages(patience) && await_room(patience); }
+    bool end_job(milliseconds patience) override { return send_pages(patience); }
 
 private:
     bool await_room(milliseconds patience) const

@@ -35,7 +35,8 @@ constexpr printer_language LANGUAGES[]{
     {
         .name = "PCL",
         .reset = "\033E"               // reset
-                 "\033&l2a0o6d0e0L"    // Letter, portrait, six lines an inch, no margins of its own
+                 "\033&l2a0o6d"        // Letter, portrait, six lines an inch
+                 "0l0E"                // no perforation skip, which may reset the top margin; then no margin
                  "\033(10U\033(s0p0S", // PC-8, fixed pitch, upright
         .letter_quality = {"\033(s0t1Q", "\033(s3t2Q"}, // Line Printer or Courier
         .bold = {"\033(s0B", "\033(s3B"},

@@ -125,18 +125,20 @@ TEST_F(print_dialog, an_abort_at_the_delivery_of_a_pdf_loses_no_copy)
     EXPECT_EQ(copies_in(pdf_text()), std::pair(2, 1));
 }
 
-TEST_F(print_dialog, an_abort_after_a_device_has_taken_every_page_reprints_nothing)
+TEST_F(print_dialog, a_profile_that_still_waits_in_the_port_is_printed_again_after_an_abort)
 {
-    // A pipe of one buffer takes the page, and then has no room to show that it is ready.
     mkfifo("port", 0666);
-    const descriptor reader{open("port", O_RDONLY | O_NONBLOCK)};
-    ASSERT_EQ(fcntl(reader.number(), F_SETPIPE_SZ, 1), sysconf(_SC_PAGESIZE));
-    setenv("LPT1", "port", 1);
-    reach_profile_question();
-    keys("y", KEY_ENTER, KEY_TAB, KEY_ENTER, "n", KEY_ENTER, "n", KEY_ENTER, see("PRINTER ERROR!"), "a");
-    keys(install_printer, KEY_ENTER, see_cursor(7, 16));
-    run();
-    EXPECT_THAT(printed_text(), IsEmpty());
+    for (const int copies : {1, 2}) {
+        // A pipe of one buffer takes the first page, and then has no room to show that it has let it go.
+        const descriptor reader{open("port", O_RDONLY | O_NONBLOCK)};
+        ASSERT_EQ(fcntl(reader.number(), F_SETPIPE_SZ, 1), sysconf(_SC_PAGESIZE));
+        setenv("LPT1", "port", 1);
+        reach_profile_question();
+        keys("y", KEY_ENTER, KEY_TAB, std::to_string(copies), KEY_ENTER, "n", KEY_ENTER, "n", KEY_ENTER);
+        keys(see("PRINTER ERROR!"), "a", install_printer, KEY_ENTER, see_cursor(7, 16));
+        run();
+        EXPECT_EQ(copies_in(printed_text()), std::pair(copies, 0));
+    }
 }
 
 TEST_F(print_dialog, a_key_during_printing_can_stop_it)

@@ -68,7 +68,7 @@ TEST_F(printing, each_language_starts_from_a_reset_and_has_its_own_codes)
     } languages[]{
         {"FX-286", "\033@", "\033x\0\033F\022\033-\0"s, "\033x\1\033k\2\033E\017\033-\1"},
         {"Proprinter", "\030", "\033I\0\033F\022\033-\0"s, "\033I\2\033E\017\033-\1"},
-        {"DeskJet 500", "\033E", "\033(s0t1Q\033(s0B\033(s10h12V\033&d@",
+        {"DeskJet 500", "\033E\033&l2a0o6d0l0E", "\033(s0t1Q\033(s0B\033(s10h12V\033&d@",
          "\033(s3t2Q\033(s3B\033(s16.67h8.5V\033&k7.05H\033&d0D"},
     };
     for (const auto& language : languages) {
