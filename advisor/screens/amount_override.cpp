@@ -80,14 +80,14 @@ entry_result edit_unit_amount(const consultation& visit, int col, typed_amount& 
 }
 
 // An amount too large for the field stays in view until a key comes, and stands unless digits are typed.
-entry_result edit_large_amount(const consultation& visit, int col, typed_amount& amount)
+entry_result edit_large_amount(const consultation& visit, range_end end, int col, typed_amount& amount)
 {
     for (;;) {
         std::string text;
         const entry_result result = ask_with_help(visit, STATUS, [&] {
             set_cursor(ROW, col);
             console_kit_await_key();
-            print_text(ROW, col + UNIT_AMOUNT_RULE.width, " ");
+            show_amount_text(end, "");
             const entry_result left_by =
                 enter_text_field(ROW, col, text, UNIT_AMOUNT_RULE, field_start::empty);
             show_feeding_result(visit);
@@ -97,7 +97,7 @@ entry_result edit_large_amount(const consultation& visit, int col, typed_amount&
             return result;
         if (const std::optional<typed_amount> typed = parse_field_text(text)) {
             amount = *typed;
-            print_text(ROW, col, field_text(amount) + ' ');
+            show_amount_text(end, field_text(amount));
             return RESULT_OK;
         }
     }
@@ -113,7 +113,7 @@ entry_result enter_unit_amount(consultation& visit, range_end end)
 
     const bool fits = amount.whole <= LARGEST_TYPED_WHOLE;
     const entry_result result =
-        fits ? edit_unit_amount(visit, col, amount) : edit_large_amount(visit, col, amount);
+        fits ? edit_unit_amount(visit, col, amount) : edit_large_amount(visit, end, col, amount);
     if (result == RESULT_OK && amount != before && amount.whole <= LARGEST_TYPED_WHOLE) {
         visit.feeding.at(end) = recompute_days_and_cost(visit.current_product, amount);
         visit.feeding.unit_word = unit_word_of(visit.current_product.food_form);

@@ -11,6 +11,12 @@ constexpr int AMOUNT_ROW = 16;
 constexpr int DAYS_ROW = 17;
 constexpr int COST_ROW = 18;
 
+// Between the "$" and the frame, a row has room for the first figure of a range, and for the second or only
+// one.
+constexpr int FIRST_ROOM_COL = 48;
+constexpr int SECOND_ROOM_COL = 59;
+constexpr int FRAME_COL = 68;
+
 void draw_result_box(code<5> formula)
 {
     if (is_liquid_formula(formula)) {
@@ -18,7 +24,7 @@ void draw_result_box(code<5> formula)
         print_lines(AMOUNT_ROW, 16,
                     {"Milliliters To Feed Per Day:", "Cans Required Per Day:", "Cost To Feed Per Day:"});
     } else if (!is_growth_formula(formula)) {
-        draw_box({15, 18, 19, 68});
+        draw_box({15, 18, 19, FRAME_COL});
         print_lines(AMOUNT_ROW, 21,
                     {"     To Feed Per Day:                  ", "Days      Will Last:                    ",
                      "Cost To Feed Per Day:     $             "});
@@ -37,11 +43,24 @@ void show_unit_and_package(const product_record& product)
     }
 }
 
-void show_amount(int col, const feeding_amount& amount)
+// A figure that would run into the second one starts left of `col`.
+void show_first_figure(int row, int col, std::string_view with_dash)
+{
+    fill_block({row, FIRST_ROOM_COL, row, SECOND_ROOM_COL - 1}, ' ');
+    print_text(row, std::min(col, SECOND_ROOM_COL - length_of(with_dash)), with_dash);
+}
+
+void show_second_figure(int row, std::string_view figure)
+{
+    fill_block({row, SECOND_ROOM_COL, row, FRAME_COL - 1}, ' ');
+    print_text(row, SECOND_ROOM_COL, without_trailing(figure));
+}
+
+void show_amount(range_end end, const feeding_amount& amount)
 {
     const std::string whole = amount.amount_whole == 0 ? "" : std::to_string(amount.amount_whole);
     const code<3> fraction = amount.has_fraction() ? amount.amount_fraction : "";
-    printf_text(AMOUNT_ROW, col, "%-2s %s", whole.c_str(), fraction.text().c_str());
+    show_amount_text(end, formatted("%-2s %s", whole.c_str(), fraction.text().c_str()));
 }
 
 void show_unit_results(const consultation& visit)
@@ -49,11 +68,10 @@ void show_unit_results(const consultation& visit)
     const bool range = has_canine_range(visit);
     show_unit_and_package(visit.current_product);
     if (range) {
-        show_amount(49, visit.feeding.low);
+        show_amount(range_end::low, visit.feeding.low);
         show_days_and_cost(visit.feeding.low, range_end::low, range);
     }
-    print_text(AMOUNT_ROW, 56, range ? "-  " : "   ");
-    show_amount(59, visit.feeding.high);
+    show_amount(range_end::high, visit.feeding.high);
     show_days_and_cost(visit.feeding.high, range_end::high, range);
 }
 
@@ -130,16 +148,24 @@ void show_liquid_results(const feeding_result& feeding, bool with_low_end)
     show_liquid_amount(60, feeding.high);
 }
 
+void show_amount_text(range_end end, const std::string& text)
+{
+    if (end == range_end::low)
+        show_first_figure(AMOUNT_ROW, 49, formatted("%-7s-", text.c_str()));
+    else
+        show_second_figure(AMOUNT_ROW, text);
+}
+
 // The smaller figure of a range stands first: the high amount's days, but the low amount's cost.
 void show_days_and_cost(const feeding_amount& amount, range_end end, bool of_range)
 {
     if (end == range_end::high && of_range)
-        printf_text(DAYS_ROW, 52, "%-4.0f-", amount.days_per_package);
+        show_first_figure(DAYS_ROW, 52, formatted("%-4.0f-", amount.days_per_package));
     else
-        printf_text(DAYS_ROW, 59, "%-4.0f", amount.days_per_package);
+        show_second_figure(DAYS_ROW, formatted("%.0f", amount.days_per_package));
 
     if (end == range_end::low)
-        printf_text(COST_ROW, 50, "%-5.2f - ", amount.cost_per_day);
+        show_first_figure(COST_ROW, 50, formatted("%-5.2f -", amount.cost_per_day));
     else
-        printf_text(COST_ROW, 59, "%-5.2f", amount.cost_per_day);
+        show_second_figure(COST_ROW, formatted("%.2f", amount.cost_per_day));
 }

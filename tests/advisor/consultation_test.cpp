@@ -181,6 +181,33 @@ TEST_F(consultation_steps, an_amount_too_large_for_the_field_stands_unless_a_new
     run();
 }
 
+TEST_F(consultation_steps, long_figures_neither_lose_a_digit_nor_leave_one_behind)
+{
+    const auto choose = [&](int cans, double kcal, double price) {
+        write_bytes("ZEVDCAT.KPL", encode_record(category_record{"CU", species::canine, "p/7", "Bland"}));
+        write_bytes("ZEVDPROD.KPL", encode_record(product_record{"CU", species::canine, "p/7", "1", "Can",
+                                                                 form::canned, cans, kcal, 1, price}));
+        enter_pet("c");
+        keys("111", "20", KEY_ENTER, KEY_ENTER);
+    };
+    // 690.5 kcal make 1 to 1 1/3 cans, at $1000 each.
+    choose(12, 500, 12000);
+    keys("0200", KEY_ENTER, see(18, 47, "$  2000.00 -1330.00  \xBA"), "9900", KEY_ENTER,
+         see(18, 59, "99000.00 "));
+    keys(KEY_F3, KEY_F3, "1100", KEY_ENTER, see(18, 47, "$ 11000.00 -99000.00 "), KEY_F3, "0014", KEY_ENTER);
+    keys("0012", KEY_ENTER, see(18, 47, "$  250.00 - 500.00   \xBA"));
+    run();
+
+    // Here 1098.46 to 1569.23 cans, 4000 to a case.
+    choose(4000, 0.44, 40);
+    keys(see(16, 49, "1098 1/2- 1569 1/4 "), "0014", KEY_ENTER, see(16, 49, "00 1/4 -  1569"), "0014",
+         KEY_ENTER);
+    keys(see(16, 59, "00 1/4   "), see(17, 52, "16000- 16000"), KEY_F3, KEY_F3, "1000", KEY_ENTER, "2000",
+         KEY_ENTER);
+    keys(see(17, 52, "200 -  400  "));
+    run();
+}
+
 TEST_F(consultation_steps, data_files_that_are_missing_empty_or_too_large)
 {
     std::filesystem::remove("ZEVSAD3.KPL");
