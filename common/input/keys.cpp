@@ -36,12 +36,12 @@ entry_result check_key_pressed()
     if (!console_kit_key_waiting())
         return RESULT_OK;
 
+    flush_keys();
     const scoped_value no_onboard{ui_flags.onboard_allowed, false};
     const popup box{{10, 20, 17, 60}, ERROR_COLORS, if_unsaved::draw};
     print_centered(12, " WARNING ");
     print_centered(14, "A Key Was Pressed");
     print_centered(15, "ENTER to Continue    ESC to Exit");
-    flush_keys();
     return wait_key();
 }
 

@@ -6,10 +6,10 @@
 
 void message_box(std::string_view text)
 {
+    flush_keys();
     const popup box{{11, 5, 16, 75}, ERROR_COLORS, if_unsaved::draw};
     print_centered_reverse(15, " PRESS ANY KEY TO CONTINUE ");
     print_centered(13, text);
     show_status("Press Any Key To Continue");
-    flush_keys();
     wait_key();
 }

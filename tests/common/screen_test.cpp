@@ -1,3 +1,4 @@
+#include "common/input/keys.h"
 #include "common/input/number_menu.h"
 #include "common/screen/banner.h"
 #include "common/screen/message_box.h"
@@ -119,6 +120,20 @@ TEST_F(screen, the_message_box_drops_waiting_keys_and_puts_the_screen_back)
     EXPECT_TRUE(shows(24, 2, "Press Any Key To Continue    ", 0x71));
     before.cells[23] = console.memory.cells[23];
     EXPECT_EQ(console.memory.cells, before.cells);
+}
+
+TEST_F(screen, a_key_sent_the_moment_a_box_shows_is_its_answer)
+{
+    for (const auto& show_box : {+[] { message_box("ESC"); }, +[] { check_key_pressed(); }}) {
+        bool answered = false;
+        console.typed_ahead = {'x'};
+        console.on_look = [&] {
+            if (mentions("ESC") && !std::exchange(answered, true))
+                console.typed_ahead.push_back(KEY_ESC);
+        };
+        EXPECT_NO_THROW(show_box());
+        EXPECT_TRUE(answered);
+    }
 }
 
 TEST_F(screen, a_region_that_cannot_be_saved_is_reported_on_the_status_line)

@@ -23,6 +23,8 @@ std::string describe(const program_call& call)
 std::optional<key_code> scripted_console::peek_key(std::optional<std::chrono::milliseconds> patience)
 {
     const bool only_looking = patience == std::chrono::milliseconds{0};
+    if (on_look)
+        on_look();
     while (typed_ahead.empty()) {
         if (only_looking)
             return std::nullopt;

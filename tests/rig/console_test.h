@@ -36,6 +36,7 @@ public:
     video_memory when_keys_ran_out;
     std::deque<step> script;          // happens step by step, each time the program waits
     std::deque<key_code> typed_ahead; // is there already
+    std::function<void()> on_look;    // happens when the program looks for a key, which shows the screen
     int bells = 0;
     std::chrono::milliseconds paused{0};
 };
