@@ -63,7 +63,9 @@ void read_keys(key_queue& unread)
     bool no_more_coming = false;
     while (!bytes.empty()) {
         const auto [length, key] = decode_key(bytes, no_more_coming);
-        if (key && unread.count < unread.keys.size())
+        if (key && terminal_is_suspend_key(*key))
+            terminal_suspend();
+        else if (key && unread.count < unread.keys.size())
             unread.keys[(unread.first + unread.count++) % unread.keys.size()] = *key;
         bytes.erase(0, length);
         if (length > 0)
@@ -83,7 +85,7 @@ public:
     std::optional<key_code> peek_key(std::optional<milliseconds> patience) override
     {
         if (patience != 0ms)
-            terminal_activate_suspend_key(!patience);
+            current_session().suspend_key_active = !patience;
         const deadline end = patience ? deadline{steady_clock::now() + *patience} : std::nullopt;
         key_queue& unread = current_session().unread;
         while (unread.count == 0) {

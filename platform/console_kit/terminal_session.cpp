@@ -91,8 +91,7 @@ void set_screen_mode()
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     mode.c_cc[VQUIT] = _POSIX_VDISABLE;
-    if (!session->suspend_key_active)
-        mode.c_cc[VSUSP] = _POSIX_VDISABLE;
+    mode.c_cc[VSUSP] = _POSIX_VDISABLE; // see terminal_suspend
     tcsetattr(STDIN_FILENO, TCSANOW, &mode);
 }
 
@@ -273,10 +272,17 @@ void terminal_lend_to_child()
         give_back();
 }
 
-void terminal_activate_suspend_key(bool active)
+bool terminal_is_suspend_key(key_code key)
 {
-    if (std::exchange(current_session().suspend_key_active, active) != active)
-        set_screen_mode();
+    return session->suspend_key_active && key == session->first_mode.c_cc[VSUSP];
+}
+
+void terminal_suspend()
+{
+    give_back();
+    handle(SIGTSTP, SIG_DFL);
+    kill(0, SIGTSTP);
+    handle(SIGTSTP, on_suspend);
 }
 
 void terminal_clear_for_lines()

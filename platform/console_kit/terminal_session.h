@@ -1,7 +1,7 @@
 // The one terminal of a chain of programs: the memory they share, taking the terminal and giving it back.
 //
 // The program that first needs a screen owns the session, and so does whatever replaces it, being the
-// same process. Children join it. Only the owner gives the terminal back, however it ends.
+// same process. Children join it. Only the owner gives the terminal back at the end, however that comes.
 #pragma once
 
 #include "platform/console_kit/key_codes.h"
@@ -42,7 +42,10 @@ void terminal_present();
 // Before a child is started and waited for.
 void terminal_lend_to_child();
 // Ctrl-Z suspends the chain, except where a program wants it as a key.
-void terminal_activate_suspend_key(bool active);
+bool terminal_is_suspend_key(key_code key);
+// Gives the terminal back, and only then stops the job. Were the key left to the terminal, a script that
+// started the chain would stop first, and its shell would prompt on our screen and in our mode.
+void terminal_suspend();
 // Clears the terminal and gives it back, so that standard output starts at its top.
 void terminal_clear_for_lines();
 void terminal_ignore_interrupt(bool ignore);

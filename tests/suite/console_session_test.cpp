@@ -98,6 +98,33 @@ TEST_F(console_session, resuming_and_resizing_repaint)
     EXPECT_TRUE(appears("probe 0 ↑╔←: 37"));
 }
 
+TEST_F(console_session, under_a_script_the_terminal_is_back_before_ctrl_z_stops_the_job)
+{
+    write_script("script",
+                 "sh -c 'echo $$ > pid; exec \"$0\"' " + shell_quoted(CONSOLE_PROBE) + "; echo over");
+    start_shell();
+    enter("./script");
+    ASSERT_TRUE(appears("probe 0"));
+    // Held up, the program is sure to be slower than the script.
+    signal_probe("STOP");
+    press("C-z");
+    signal_probe("CONT");
+    ASSERT_TRUE(shell_works());
+
+    enter("fg");
+    ASSERT_TRUE(appears("probe 0"));
+    type("c");
+    ASSERT_TRUE(appears("probe 1"));
+    press("C-z");
+    ASSERT_TRUE(shell_works());
+    enter("fg");
+    ASSERT_TRUE(appears("probe 1"));
+    type("7qq");
+    ASSERT_TRUE(appears("over"));
+    EXPECT_THAT(screen(), HasSubstr("probe 1 ↑╔←: 37\n"));
+    EXPECT_TRUE(shell_works());
+}
+
 TEST_F(console_session, a_missing_or_small_terminal_is_refused_in_one_line)
 {
     const command_result without = shell(shell_quoted(CONSOLE_PROBE));
