@@ -1,11 +1,8 @@
 // pack_catalogue SOURCE TARGET: packs the tables in the directory SOURCE into the suite's data files.
-// When a row is bad, every bad row is named and no file is written.
+// When a row is bad, in itself or beside the others, it is named and no file is written.
 
-#include "common/data/assistance_line.h"
-#include "common/data/category_record.h"
 #include "common/data/competitor_record.h"
-#include "common/data/product_record.h"
-#include "common/data/product_text_record.h"
+#include "data/cross_checks.h"
 #include "data/table.h"
 #include "platform/dos/environment.h"
 
@@ -28,7 +25,7 @@ Record record_of_line_and_species(table_row& row)
     return record;
 }
 
-std::string pack_product(table_row& row)
+product_record read_product(table_row& row)
 {
     auto product = record_of_line_and_species<product_record>(row);
     product.formula_code = code<5>{row.text("the formula", 5)};
@@ -43,10 +40,10 @@ std::string pack_product(table_row& row)
     product.replacement_code = code<5>{row.optional_text("the replacement's code", 5)};
     if (product.package_count == 0 || product.kcal_per_unit == 0 || product.ounces_per_unit == 0)
         row.refuse("the count, the energy and the ounces must not be 0");
-    return encode_record(product);
+    return product;
 }
 
-std::string pack_category(table_row& row)
+category_record read_category(table_row& row)
 {
     auto category = record_of_line_and_species<category_record>(row);
     category.formula_code = code<5>{row.text("the formula", 5)};
@@ -54,18 +51,18 @@ std::string pack_category(table_row& row)
     category.equivalence_text_1 = row.optional_text("equivalence 1", 15);
     category.equivalence_text_2 = row.optional_text("equivalence 2", 15);
     category.equivalence_text_3 = row.optional_text("equivalence 3", 15);
-    return encode_record(category);
+    return category;
 }
 
-std::string pack_text(table_row& row)
+product_text_record read_text(table_row& row)
 {
     auto text = record_of_line_and_species<product_text_record>(row);
     text.text_formula_code = row.text("the formula", product_text_record::LONGEST_FORMULA);
     text.text_line = row.optional_text("the text", 70);
-    return encode_record(text);
+    return text;
 }
 
-std::string pack_competitor(table_row& row)
+competitor_record read_competitor(table_row& row)
 {
     competitor_record competitor;
     competitor.pet_letter = pet{row.choice("the pet", "C D")[0]};
@@ -77,12 +74,12 @@ std::string pack_competitor(table_row& row)
     competitor.daily_cost = row.figure("the daily cost", HIGHEST_TABLE_FIGURE);
     competitor.yearly_cost = static_cast<std::int16_t>(row.whole_number("the yearly cost", 0, 9999));
     competitor.include_flag = row.choice("the include flag", "Y N")[0];
-    return encode_record(competitor);
+    return competitor;
 }
 
 // A group has no diets, an entry of a formula type one, and a condition up to four.
 template <int Diets>
-std::string pack_assistance(table_row& row)
+assistance_line read_assistance(table_row& row)
 {
     assistance_line line;
     line.assistance_code = code<3>{row.text("the code", 3)};
@@ -98,40 +95,77 @@ std::string pack_assistance(table_row& row)
         else
             line.diets[slot].diet_code = NO_DIET;
     }
+    return line;
+}
+
+template <typename Record>
+std::string file_bytes(const Record& record)
+{
+    return encode_record(record);
+}
+
+std::string file_bytes(const assistance_line& line)
+{
     return encode_assistance_line(line) + "\r\n";
 }
 
-struct table {
-    const char* source;
-    const char* target;
-    std::string (*pack)(table_row&);
-};
+struct packer {
+    std::string source_directory;
+    std::string target_directory;
+    std::map<std::string, std::string> files;
+    std::vector<std::string> faults;
 
-constexpr table TABLES[]{
-    {"products.tsv", product_record::FILE_NAME, pack_product},
-    {"categories.tsv", category_record::FILE_NAME, pack_category},
-    {"texts.tsv", product_text_record::FILE_NAME, pack_text},
-    {"competitors.tsv", competitor_record::FILE_NAME, pack_competitor},
-    {"condition_categories.tsv", CONDITION_CATEGORY_FILE, pack_assistance<0>},
-    {"conditions.tsv", CONDITION_FILE, pack_assistance<4>},
-    {"formula_types.tsv", FORMULA_TYPE_FILE, pack_assistance<0>},
-    {"formula_type_diets.tsv", FORMULA_TYPE_DIET_FILE, pack_assistance<1>},
-};
-
-std::string pack_table(const std::string& path, const table& kind, std::vector<std::string>& faults)
-{
-    const auto lines = read_text_lines(path);
-    if (!lines) {
-        faults.push_back(path + ": cannot be read");
+    std::vector<table_row> rows_of(const char* source)
+    {
+        const std::string path = source_directory + '/' + source;
+        const std::optional<std::string> text = read_file(path);
+        if (!text)
+            faults.push_back(path + ": cannot be read");
+        else if (text->find('\0') != std::string::npos)
+            faults.push_back(path + ":1: this is not plain text; save it as UTF-8, not UTF-16");
+        else
+            return table_rows(path, *text);
         return {};
     }
-    std::string bytes;
-    for (table_row& row : table_rows(path, *lines)) {
-        bytes += kind.pack(row);
-        if (std::string fault = row.fault(); !fault.empty())
-            faults.push_back(std::move(fault));
+
+    template <typename Record>
+    table<Record> pack(const char* source, Record (*read)(table_row&), const char* target)
+    {
+        table<Record> records;
+        std::string& bytes = files[target_directory + '/' + target];
+        for (table_row& row : rows_of(source)) {
+            const Record record = read(row);
+            bytes += file_bytes(record);
+            records.push_back({record, row.place()});
+            if (std::string fault = row.fault(); !fault.empty())
+                faults.push_back(std::move(fault));
+        }
+        return records;
     }
-    return bytes;
+};
+
+// Gives the faults. Rows are compared only once each is sound, or one slip would be named many times over.
+std::vector<std::string> pack_catalogue(packer job)
+{
+    const linked_tables tables{
+        job.pack("products.tsv", read_product, product_record::FILE_NAME),
+        job.pack("categories.tsv", read_category, category_record::FILE_NAME),
+        job.pack("texts.tsv", read_text, product_text_record::FILE_NAME),
+        job.pack("condition_categories.tsv", read_assistance<0>, CONDITION_CATEGORY_FILE),
+        job.pack("conditions.tsv", read_assistance<4>, CONDITION_FILE),
+        job.pack("formula_types.tsv", read_assistance<0>, FORMULA_TYPE_FILE),
+        job.pack("formula_type_diets.tsv", read_assistance<1>, FORMULA_TYPE_DIET_FILE),
+    };
+    job.pack("competitors.tsv", read_competitor, competitor_record::FILE_NAME);
+    if (!job.faults.empty())
+        return job.faults;
+    if (tables.products.empty())
+        return {job.source_directory + "/products.tsv:1: there is no product"};
+    if (std::vector<std::string> faults = cross_check(tables); !faults.empty())
+        return faults;
+    if (const std::optional<std::string> failed = replace_files(job.files))
+        return {*failed + ": cannot be written"};
+    return {};
 }
 
 } // namespace
@@ -144,15 +178,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    std::vector<std::string> faults;
-    std::map<std::string, std::string> files;
-    for (const table& kind : TABLES)
-        files[directories[1] + '/' + kind.target] =
-            pack_table(directories[0] + '/' + kind.source, kind, faults);
-    for (const auto& [path, bytes] : files)
-        if (faults.empty() && !replace_file(path, bytes))
-            faults.push_back(path + ": cannot be written");
-
+    const std::vector<std::string> faults = pack_catalogue({directories[0], directories[1]});
     for (const std::string& fault : faults)
         std::fprintf(stderr, "%s\n", fault.c_str());
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

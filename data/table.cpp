@@ -15,12 +15,48 @@ bool parse(const std::string& text, Number& number)
     return error == std::errc{} && end == text.data() + text.size();
 }
 
+// A spreadsheet may put a column in quotes, and then doubles those in it. Any other quote is part of the
+// text.
+std::string unquoted(const std::string& column)
+{
+    if (column.size() < 2 || !column.starts_with('"') || !column.ends_with('"'))
+        return column;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < column.size(); ++i) {
+        if (column[i] == '"' && column[++i] != '"')
+            return column;
+        text += column[i];
+    }
+    return text;
+}
+
+bool leaves_quote_open(const std::string& column)
+{
+    return column.starts_with('"') && std::ranges::count(column, '"') % 2 != 0;
+}
+
+// Takes the first line off `text`. CR LF, LF and CR all end one.
+std::string_view take_line(std::string_view& text)
+{
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    text.remove_prefix(line.size());
+    if (!text.empty())
+        text.remove_prefix(text.starts_with("\r\n") ? 2 : 1);
+    return line;
+}
+
 } // namespace
 
-// Spreadsheets fill short rows with tabs.
-table_row::table_row(std::string place, std::string_view line)
-    : place_{std::move(place)}, columns_{split(without_trailing(line, "\t "), '\t')}
+table_row::table_row(std::string place, std::string_view line) : place_{std::move(place)}
 {
+    for (const std::string& column : split(without_trailing(line, "\t "), '\t')) {
+        if (leaves_quote_open(column))
+            refuse("a quote is not closed; a column cannot hold a tab or a line break");
+        columns_.push_back(unquoted(column));
+    }
+    // Spreadsheets fill short rows with empty columns.
+    while (!columns_.empty() && without_trailing(columns_.back()).empty())
+        columns_.pop_back();
 }
 
 std::string table_row::optional_text(std::string_view what, int longest)
@@ -84,14 +120,19 @@ std::string table_row::next_column()
     return has_more() ? columns_[next_++] : "";
 }
 
-std::vector<table_row> table_rows(const std::string& file_name, const std::vector<std::string>& lines)
+std::vector<table_row> table_rows(const std::string& file_name, std::string_view text)
 {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.starts_with(BYTE_ORDER_MARK))
+        text.remove_prefix(BYTE_ORDER_MARK.size());
+    text = without_trailing(text, "\x1a"); // a DOS editor's end of file
+
     std::vector<table_row> rows;
-    int number = 0;
-    for (const std::string& line : lines) {
-        ++number;
-        if (!line.starts_with('#') && !without_trailing(line, "\t ").empty())
-            rows.emplace_back(formatted("%s:%d", file_name.c_str(), number), line);
+    for (int number = 1; !text.empty(); ++number) {
+        const std::string_view line = take_line(text);
+        table_row row{formatted("%s:%d", file_name.c_str(), number), line};
+        if (row.has_more() && !line.starts_with('#') && !line.starts_with("\"#"))
+            rows.push_back(std::move(row));
     }
     return rows;
 }

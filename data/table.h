@@ -1,4 +1,5 @@
-// The catalogue's source: tab-separated text in which '#' starts a comment line.
+// The catalogue's source: tab-separated text in which '#' starts a comment line, as an editor or a
+// spreadsheet saves it.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ public:
     double figure(std::string_view what, double most);
     int whole_number(std::string_view what, int least, int most);
 
+    // "file:line"
+    const std::string& place() const { return place_; }
     bool has_more() const { return next_ < columns_.size(); }
     void refuse(const std::string& reason);
     // "file:line: reason", or empty for a good row. Columns left unread are a fault.
@@ -32,4 +35,4 @@ private:
     std::string fault_;
 };
 
-std::vector<table_row> table_rows(const std::string& file_name, const std::vector<std::string>& lines);
+std::vector<table_row> table_rows(const std::string& file_name, std::string_view text);

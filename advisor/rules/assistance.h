@@ -5,10 +5,6 @@
 #include "advisor/rules/consultation.h"
 #include "common/data/assistance_line.h"
 
-// The codes of the two entries that head the categories of conditions.
-constexpr code<3> FORMULA_TYPES_CODE = "098";
-constexpr code<3> ALL_ENTRIES_CODE = "099";
-
 using assistance_list = record_list<assistance_line>;
 
 bool check_assistance_files();

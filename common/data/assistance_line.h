@@ -13,6 +13,10 @@ constexpr std::size_t LONGEST_ASSISTANCE_LINE = 79;
 // A diet whose code begins so ends a condition's diets.
 constexpr const char* NO_DIET = "end";
 
+// The codes of the two entries that head the categories of conditions.
+constexpr code<3> FORMULA_TYPES_CODE = "098";
+constexpr code<3> ALL_ENTRIES_CODE = "099";
+
 struct recommended_diet {
     code<5> diet_code; // a formula
     form diet_form = form{' '};

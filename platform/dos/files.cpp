@@ -20,11 +20,26 @@ namespace {
 
 constexpr char END_OF_TEXT_FILE = '\x1a';
 
+bool is_replaceable(const std::string& path, const struct stat& file)
+{
+    // The mode is tested as well as the access, since root has access to everything.
+    if (!S_ISREG(file.st_mode) || (file.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)
+        return false;
+    // In a sticky directory only an owner may rename over a file.
+    struct stat directory {};
+    const bool sticky =
+        stat(parent_directory(path).c_str(), &directory) == 0 && (directory.st_mode & S_ISVTX) != 0;
+    const uid_t user = geteuid();
+    return !sticky || user == 0 || user == file.st_uid || user == directory.st_uid;
+}
+
 // A file beside its target, removed again unless it has taken the target's place.
 class draft_file {
 public:
-    explicit draft_file(const std::string& target)
-        : target_{target}, path_{formatted("%s/.plenda-%d.tmp", parent_directory(target).c_str(), getpid())}
+    // `number` tells apart the drafts that exist at one time.
+    explicit draft_file(const std::string& target, std::size_t number = 0)
+        : target_{target}, path_{formatted("%s/.plenda-%d-%zu.tmp", parent_directory(target).c_str(),
+                                           getpid(), number)}
     {
         unlink(path_.c_str());
         file_ = descriptor{open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
@@ -33,19 +48,22 @@ public:
     draft_file& operator=(const draft_file&) = delete;
     ~draft_file() { unlink(path_.c_str()); }
 
-    // Best effort: only root may give a file away, and some file systems keep no permissions.
-    void take_permissions_of(const struct stat& old)
-    {
-        if (fchown(file_.number(), old.st_uid, old.st_gid) != 0)
-            std::ignore = fchown(file_.number(), static_cast<uid_t>(-1), old.st_gid);
-        fchmod(file_.number(), old.st_mode & 07777);
-    }
-
     bool write(std::string_view bytes)
     {
         // A limit on the size of files is to fail the write, not to end the program.
         const ignored_signal file_too_large{SIGXFSZ};
         return file_ && write_all(file_.number(), bytes) && fsync(file_.number()) == 0 && file_.close();
+    }
+
+    // False also for a target that must not or cannot be replaced.
+    bool write_replacement(std::string_view bytes)
+    {
+        if (struct stat old{}; stat(target_.c_str(), &old) == 0) {
+            if (!is_replaceable(target_, old))
+                return false;
+            take_permissions_of(old);
+        }
+        return write(bytes);
     }
 
     bool replace_target() { return rename(path_.c_str(), target_.c_str()) == 0 && settle(); }
@@ -59,6 +77,14 @@ public:
     }
 
 private:
+    // Best effort: only root may give a file away, and some file systems keep no permissions.
+    void take_permissions_of(const struct stat& old)
+    {
+        if (fchown(file_.number(), old.st_uid, old.st_gid) != 0)
+            std::ignore = fchown(file_.number(), static_cast<uid_t>(-1), old.st_gid);
+        fchmod(file_.number(), old.st_mode & 07777);
+    }
+
     // The new name is in force whether or not the directory can be flushed.
     bool settle() const
     {
@@ -136,17 +162,22 @@ std::optional<std::vector<std::string>> read_text_lines(std::string_view path, s
 
 bool replace_file(std::string_view path, std::string_view bytes)
 {
-    const std::string target = through_links(host_path(path));
-    struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    // The mode is tested as well as the access, since root has access to everything.
-    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
-        return false;
+    draft_file draft{through_links(host_path(path))};
+    return draft.write_replacement(bytes) && draft.replace_target();
+}
 
-    draft_file draft{target};
-    if (exists)
-        draft.take_permissions_of(old);
-    return draft.write(bytes) && draft.replace_target();
+std::optional<std::string> replace_files(const std::map<std::string, std::string>& bytes_by_path)
+{
+    std::map<std::string, draft_file> drafts;
+    for (const auto& [path, bytes] : bytes_by_path) {
+        const auto draft = drafts.try_emplace(path, through_links(host_path(path)), drafts.size()).first;
+        if (!draft->second.write_replacement(bytes))
+            return path;
+    }
+    for (auto& [path, draft] : drafts)
+        if (!draft.replace_target())
+            return path;
+    return std::nullopt;
 }
 
 bool create_new_file(std::string_view path, std::string_view bytes)

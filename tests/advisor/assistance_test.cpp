@@ -35,9 +35,9 @@ TEST_F(assistance, a_condition_leads_to_its_diets_each_under_its_own_line)
 
 TEST_F(assistance, a_formula_type_leads_to_the_last_line_of_its_diet)
 {
-    write_bytes("ZEVSAD4.KPL", line("201   Adult", "010   B p/2   B") +
-                                   line("201   Again", "009   F FM    C") +
-                                   line("202   Unknown", "010   B NONE  B"));
+    write_bytes("ZEVSAD4.KPL", line("201   Adult", "410   B p/2   B") +
+                                   line("201   Again", "409   F FM    C") +
+                                   line("202   Unknown", "410   B NONE  B"));
     enter_pet("f");
     keys("41", see(15, 1, "* Formula Types     :"), see(24, 39, "ENTER-Next"), see(21, 36, " Screen 1 of 2 "),
          "9");
