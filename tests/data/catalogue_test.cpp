@@ -102,7 +102,7 @@ TEST_F(packing, tables_that_would_give_a_broken_catalogue_are_refused)
     };
     for (const auto& [table, row, fault] : cases) {
         const std::string path = "in/" + table + ".tsv", sample = bytes_of(path);
-        write_bytes(path, row + '\n' + sample);
+        write_bytes(path, (row + '\n').append(sample));
         const command_result result = pack();
         EXPECT_EQ(result.exit_code, 1) << row;
         EXPECT_THAT(result.output, testing::HasSubstr(fault));
