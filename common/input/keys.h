@@ -13,7 +13,7 @@ constexpr int CHOICE_NEXT = 0;
 
 void beep();
 void ring_bell();
-// Call it before a box is drawn: looking for keys shows the screen, and a prompt answer would be thrown away.
+// Call it before a box is drawn: looking for keys shows the screen, and a quick answer would be thrown away.
 void flush_keys();
 
 // RESULT_ESC for Esc, RESULT_OK for any other key.

@@ -149,8 +149,8 @@ public:
     void add_page(const printed_page& page) override { unsent_ += page_bytes(page, language_); }
     bool holds_pages_back() const override { return false; }
 
-    // A USB printer's driver drops what it still holds when the device is closed. So a page is not sent until
-    // the port has let it go, which shows in its having room again.
+    // A USB printer's driver drops what it still holds when the device is closed. So a page counts as sent
+    // only once the port has let it go, which shows in its having room again.
     bool send_pages(milliseconds patience) override
     {
         while (!unsent_.empty()) {
